@@ -1,0 +1,62 @@
+#include "core/diagnostics.h"
+
+#include <errno.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#if __has_include("core/charset.h")
+#include "core/charset.h"
+#else
+namespace houses { inline std::string to_console_charset(std::string_view t) { return std::string(t); } }  // TEMPORARY
+#endif
+
+namespace houses {
+namespace {
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;  // nowhere left to say it
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void print(int fd, std::string_view utf8_text) { write_all(fd, to_console_charset(utf8_text)); }
+
+}  // namespace
+
+void report_error(std::string_view program, std::string_view utf8_text) {
+  std::string line(program);
+  line += ": ";
+  line += utf8_text;
+  line += "\n";
+  print(STDERR_FILENO, line);
+}
+
+std::string system_reason(int error) { return strerror(error); }
+
+std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& program) {
+  if (argc <= 1) return std::nullopt;
+  std::string_view first = argv[1];
+  if (argc == 2 && (first == "-h" || first == "--help")) {
+    print(STDOUT_FILENO, program.usage);
+    return 0;
+  }
+  if (argc == 2 && first == "--version") {
+    print(STDOUT_FILENO, std::string(program.name) + " " + HOUSES_VERSION + "\n");
+    return 0;
+  }
+  std::string bad = argc == 2 || (first != "-h" && first != "--help" && first != "--version")
+                        ? std::string(first)
+                        : std::string(argv[2]);
+  report_error(program.name, "nieznany argument \"" + bad + "\"");
+  print(STDERR_FILENO, program.usage);
+  return 2;
+}
+
+}  // namespace houses

@@ -1,0 +1,49 @@
+// A file that is replaced only when its new content is complete.
+//
+// The text goes to a temporary file beside the target; commit() flushes it
+// to the disk and renames it over the target, so that a run that fails or is
+// stopped half way leaves the old file as it was. A symbolic link is followed
+// (its target is what gets replaced, as writing through the link would), and
+// a name that leads to something other than a regular file (a device, a
+// FIFO) is written in place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text_stream.h"
+
+namespace houses {
+
+class OutputFile final : public ByteSink {
+ public:
+  explicit OutputFile(std::string name) : name_(std::move(name)) {}
+  ~OutputFile() override;  // removes a temporary file that was not committed
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Creates the temporary file (mode 0666 less the umask, as a newly created
+  // file would have) or opens the device or FIFO. False on failure, with
+  // error() set.
+  bool open();
+  bool write(std::string_view bytes) override;
+  // Syncs, closes and renames into place. False on failure; the temporary
+  // file is then removed and the target left as it was.
+  bool commit();
+  // Removes the temporary file, if any; the target stays as it was.
+  void discard();
+
+  const std::string& name() const { return name_; }
+  int error() const { return error_; }  // errno of the first failure
+
+ private:
+  bool fail();
+
+  std::string name_;
+  std::string target_;     // the file that gets replaced (links followed)
+  std::string temp_path_;  // empty when writing in place
+  int fd_ = -1;
+  int error_ = 0;
+};
+
+}  // namespace houses

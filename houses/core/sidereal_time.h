@@ -1,0 +1,55 @@
+// Sidereal time, nutation in longitude and obliquity of the ecliptic.
+#pragma once
+
+#include <cstdint>
+
+namespace houses {
+
+struct SiderealTime {
+  double Czas_G;  // apparent Greenwich sidereal time less `hour`, hours in [0, 24]
+                  // (24 only when a sum just below 0 is raised by 24 and rounds up)
+  double RAMC;    // right ascension of the midheaven, radians, in
+                  // [pi * 1e-08, 2 pi + pi * 1e-08] (never 0)
+  long double E;  // mean obliquity of the ecliptic of date, radians
+};
+
+// Everything the house division and the report need from the birth moment:
+//  hour     Universal Time of birth in hours, not reduced to [0, 24)
+//  dl_geogr geographic longitude in degrees, east positive
+// Good to below a second of sidereal time for the 20th century.
+SiderealTime sidereal_time(std::int16_t year, std::int16_t month, std::int16_t day, double hour,
+                           std::int16_t gregflag, double dl_geogr);
+
+// The same computation with every intermediate value kept, for checking it
+// step by step; sidereal_time returns its Czas_G, RAMC and E.
+struct SiderealSteps {
+  double jd;                 // Julian Day of the birth moment
+  long double T_1900;        // Julian centuries since JD 2415020.0
+  double W, F, D, l, g;      // fundamental arguments of the nutation, radians
+  long double nutat_arcsec;  // nutation in longitude, seconds of arc
+  long double nutat_deg;     // the same in degrees
+  long double nutat;         // the same in radians
+  long double T_2000;        // Julian centuries since JD 2451545.0
+  long double E_deg;         // mean obliquity, degrees
+  long double E;             // mean obliquity, radians
+  long double S;             // Greenwich mean sidereal time less `hour`, hours, not reduced
+  long double equinoxes;     // equation of the equinoxes, hours
+  double Czas_G_sum;         // S plus the equation of the equinoxes, before reduction
+  double Czas_G;             // the same brought into [0, 24]
+  double RAMC_sum;           // dl_geogr / 15 + Czas_G + hour, hours, before reduction
+  double RAMC_reduced;       // the same brought into [0, 24]
+  double RAMC_hours;         // RAMC_reduced + 1.2e-07 h
+  double RAMC;               // RAMC_hours in radians
+};
+SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t day, double hour,
+                             std::int16_t gregflag, double dl_geogr);
+
+// Brings hours into [0, 24) exactly as "while >= 24 subtract 24, then while
+// < 0 add 24" does, bit for bit, but at once for any value. The result is 24
+// when a small negative value is raised by 24 and rounds up to it. A value so
+// large that the loops would never bring it into range (adding or subtracting
+// 24 no longer changes it) gives its exact remainder modulo 24 in [0, 24);
+// an infinity gives 0, and not-a-number stays not-a-number.
+double reduce_hours(double hours);
+
+}  // namespace houses

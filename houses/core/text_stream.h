@@ -1,0 +1,77 @@
+// A text output stream with the number-writing rules of the report and the
+// table files: a field width for the next item only, spaces as fill, right
+// alignment, a precision that stays set, and DOS line ends (every "\n"
+// written becomes CR LF).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace houses {
+
+// Where a stream's bytes go. write() returns false when they could not be
+// written; the sink keeps the reason.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual bool write(std::string_view bytes) = 0;
+};
+
+// A sink that keeps everything in memory.
+class StringSink final : public ByteSink {
+ public:
+  bool write(std::string_view bytes) override {
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+};
+
+struct SetWidth {
+  int width;
+};
+struct SetPrecision {
+  int precision;
+};
+inline SetWidth setw(int width) { return {width}; }
+inline SetPrecision setprecision(int precision) { return {precision}; }
+
+class TextStream {
+ public:
+  explicit TextStream(ByteSink& sink) : sink_(sink) { buffer_.reserve(kFlushSize + 256); }
+  TextStream(const TextStream&) = delete;
+  TextStream& operator=(const TextStream&) = delete;
+
+  TextStream& operator<<(std::string_view text);
+  TextStream& operator<<(const char* text) { return *this << std::string_view(text); }
+  TextStream& operator<<(int value);
+  // A real by the report's rule (a float is widened exactly).
+  TextStream& operator<<(double value);
+  TextStream& operator<<(char) = delete;
+  TextStream& operator<<(SetWidth w) {
+    width_ = w.width;
+    return *this;
+  }
+  TextStream& operator<<(SetPrecision p) {
+    precision_ = p.precision;
+    return *this;
+  }
+
+  // Hands everything written so far to the sink. After a failed write the
+  // stream is failed for good and writes nothing more.
+  bool flush();
+  bool failed() const { return failed_; }
+
+ private:
+  static constexpr std::size_t kFlushSize = 1 << 16;
+  void put_field(std::string_view item);
+  void put_text(std::string_view text);
+
+  ByteSink& sink_;
+  std::string buffer_;
+  int width_ = 0;
+  int precision_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace houses

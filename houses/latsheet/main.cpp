@@ -1,0 +1,64 @@
+// latsheet: writes the table of houses "domy_60.txt" for 360 sidereal times
+// and the northern latitudes 0 to 60 degrees.
+#include <cstdint>
+#include <string>
+
+#include "core/console.h"
+#include "core/diagnostics.h"
+#include "core/output_file.h"
+#include "core/text_stream.h"
+#include "latsheet/table.h"
+
+namespace {
+
+using namespace houses;
+
+constexpr ProgramInfo kProgram = {
+    "latsheet",
+    "Użycie: latsheet [-h | --help | --version]\n"
+    "Oblicza tablicę domów dla 360 czasów gwiazdowych (RAMC 0-359 stopni)\n"
+    "i szerokości geograficznych północnych od 0 do 60 stopni, i zapisuje ją\n"
+    "do pliku \"domy_60.txt\" w bieżącym katalogu (istniejący plik zostaje\n"
+    "zastąpiony dopiero po zapisaniu całej tablicy).\n"};
+
+void show_progress(Console& console, std::int16_t ramc) {
+  std::string number = std::to_string(ramc);
+  console.show("\nOblicza dla czasu gwiazdowego " + std::string(3 - number.size(), ' ') + number +
+               " stopni.");
+}
+
+int report_write_failure(const OutputFile& file) {
+  report_error(kProgram.name, "błąd zapisu pliku \"" + file.name() + "\": " +
+                                  system_reason(file.error()) +
+                                  "; poprzednia zawartość pliku pozostaje bez zmian.");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (auto status = handle_arguments(argc, argv, kProgram)) return *status;
+
+  Console console;
+  console.clear_screen();
+
+  OutputFile file("domy_60.txt");
+  if (!file.open()) {
+    report_error(kProgram.name, "nie można utworzyć pliku \"" + file.name() +
+                                    "\": " + system_reason(file.error()));
+    return 1;
+  }
+  TextStream domy_plik(file);
+  const long double E = latsheet::table_obliquity();
+
+  console.keep_keys_quiet(true);
+  for (std::int16_t ramc = 0; ramc < latsheet::kSections && !domy_plik.failed(); ++ramc) {
+    show_progress(console, ramc);
+    latsheet::write_section(domy_plik, ramc, E);
+  }
+  const bool written = domy_plik.flush() && file.commit();
+  console.keep_keys_quiet(false);  // drops the keys typed during the run
+  console.show("\n");
+  if (!written) return report_write_failure(file);
+  return 0;
+}

@@ -1,0 +1,22 @@
+// The table of houses, "domy_60.txt": one section per whole degree of the
+// sidereal time, one row per whole degree of northern latitude 0..60, with
+// the cusps of houses 1, 2, 3, 11 and 12 and the midheaven in the heading.
+#pragma once
+
+#include <cstdint>
+
+#include "core/text_stream.h"
+
+namespace houses::latsheet {
+
+constexpr std::int16_t kSections = 360;   // ramc 0..359
+constexpr std::int16_t kLastLatitude = 60;  // rows for latitudes 0..60
+
+// The table's fixed obliquity of the ecliptic, 23.445833 degrees, in radians.
+long double table_obliquity();
+
+// Computes and writes the whole section of sidereal time `ramc` (degrees):
+// heading, 61 rows and the section end.
+void write_section(TextStream& domy_plik, std::int16_t ramc, long double E);
+
+}  // namespace houses::latsheet

@@ -1,0 +1,53 @@
+// Runs a built program as a child process, for the end-to-end tests: in a
+// chosen working directory, with given standard input, and with a hook that
+// runs in the child before exec (resource limits, signal dispositions).
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace houses::testing {
+
+struct RunResult {
+  int status = -1;  // wait status as waitpid gives it
+  std::string out;  // standard output
+  std::string err;  // standard error
+  bool exited(int code) const;
+  bool killed_by(int sig) const;
+};
+
+struct RunOptions {
+  std::string cwd;                        // empty: the test's own directory
+  std::string input;                      // standard input (a pipe that ends after it)
+  bool close_stdout = false;              // standard output a pipe whose reader is gone
+  std::vector<std::string> env;           // extra NAME=value settings
+  std::function<void()> before_exec;      // runs in the child
+  int timeout_seconds = 120;
+};
+
+RunResult run_program(const std::string& path, const std::vector<std::string>& args,
+                      const RunOptions& options);
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  std::vector<std::string> entries() const;  // names in the directory, sorted
+
+ private:
+  std::string path_;
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& content);
+
+}  // namespace houses::testing
