@@ -6,11 +6,7 @@
 
 #include <string>
 
-#if __has_include("core/charset.h")
 #include "core/charset.h"
-#else
-namespace houses { inline std::string to_console_charset(std::string_view t) { return std::string(t); } }  // TEMPORARY
-#endif
 
 namespace houses {
 namespace {

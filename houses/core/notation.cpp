@@ -1,5 +1,6 @@
 #include "core/notation.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -14,9 +15,24 @@ using ld = long double;
 constexpr std::string_view kSignsSpaced[12] = {" Ar ", " Ta ", " Ge ", " Cn ", " Le ", " Vi ",
                                                " Li ", " Sc ", " Sg ", " Cp ", " Aq ", " Pi "};
 
-// Minutes and tenths are scaled by these 4-byte constants.
+// Minutes and seconds of time are scaled by this 4-byte constant.
 constexpr float kSixty = 60.0f;
-constexpr float kTen = 10.0f;
+
+// floor(600 * f) for a fraction 0 <= f < 1, exactly: with f = M * 2^e and M
+// below 2^53, 600 * M stays below 2^63, so the product needs no rounding.
+// It equals the count of tenths that the exact extended-precision steps
+// "minutes = (x - h) * 60, tenths = (minutes - m) * 10" give.
+std::uint64_t tenths_of_minutes(double f) {
+  const auto bits = std::bit_cast<std::uint64_t>(f);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t M = bits & ((std::uint64_t{1} << 52) - 1);
+  int shift = 1074;  // f = M * 2^-shift
+  if (biased != 0) {
+    M |= std::uint64_t{1} << 52;
+    shift = 1075 - biased;
+  }
+  return shift >= 64 ? 0 : (600 * M) >> shift;
+}
 
 }  // namespace
 
@@ -25,12 +41,12 @@ std::string_view sign_bare(int j) { return kSignsSpaced[j].substr(1, 2); }
 
 ZodiacalForm zodiacal_form(double x, Minutes minutes) {
   if (!(x >= 0 && x < 360)) return {false, 0, 0, 0, 0};
-  // x - h has at most 53 significant bits, times 60 at most 59 and times 10
-  // at most 63: all of it is exact in the 64-bit mantissa.
+  // x - h is exact, and so is every product after it: a value just below a
+  // whole minute stays below it.
   auto h = static_cast<std::int16_t>(std::floor(x));
-  const ld in_minutes = (ld{x} - h) * kSixty;
-  auto m = static_cast<std::int16_t>(std::floor(in_minutes));
-  auto s1 = static_cast<std::int16_t>((in_minutes - m) * kTen);
+  const std::uint64_t tenths = tenths_of_minutes(x - h);
+  auto m = static_cast<std::int16_t>(tenths / 10);
+  auto s1 = static_cast<std::int16_t>(tenths % 10);
   if (minutes == Minutes::kRounded && s1 >= 5) {
     if (++m == 60) {
       m = 0;

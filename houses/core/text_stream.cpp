@@ -1,39 +1,26 @@
 #include "core/text_stream.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/real_format.h"
 
 namespace houses {
 
-void TextStream::put_text(std::string_view text) {
-  if (failed_) return;
-  for (std::size_t start = 0;;) {
-    std::size_t newline = text.find('\n', start);
-    if (newline == std::string_view::npos) {
-      buffer_.append(text.substr(start));
-      break;
-    }
-    buffer_.append(text.substr(start, newline - start));
-    buffer_.append("\r\n");
-    start = newline + 1;
+void TextStream::put_spaces(std::size_t count) {
+  while (count > 0) {
+    if (used_ == kCapacity) flush();
+    std::size_t n = std::min(count, kCapacity - used_);
+    std::memset(buffer_ + used_, ' ', n);
+    used_ += n;
+    count -= n;
   }
-  if (buffer_.size() >= kFlushSize) flush();
 }
 
-void TextStream::put_field(std::string_view item) {
-  if (failed_) {
-    width_ = 0;
-    return;
+void TextStream::put_long_text(std::string_view text) {
+  for (std::size_t start = 0; start < text.size(); start += kCapacity / 2) {
+    put_text(text.substr(start, kCapacity / 2));
   }
-  if (width_ > 0 && item.size() < static_cast<std::size_t>(width_)) {
-    buffer_.append(static_cast<std::size_t>(width_) - item.size(), ' ');
-  }
-  width_ = 0;
-  put_text(item);
-}
-
-TextStream& TextStream::operator<<(std::string_view text) {
-  put_field(text);
-  return *this;
 }
 
 TextStream& TextStream::operator<<(int value) {
@@ -47,20 +34,17 @@ TextStream& TextStream::operator<<(int value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--p = '-';
-  put_field(std::string_view(p, static_cast<std::size_t>(end - p)));
-  return *this;
+  return *this << std::string_view(p, static_cast<std::size_t>(end - p));
 }
 
 TextStream& TextStream::operator<<(double value) {
-  put_field(format_real(value, precision_));
-  return *this;
+  return *this << std::string_view(format_real(value, precision_));
 }
 
 bool TextStream::flush() {
-  if (!failed_ && !buffer_.empty()) {
-    failed_ = !sink_.write(buffer_);
-  }
-  buffer_.clear();
+  if (!failed_ && used_ > 0) failed_ = !sink_.write(std::string_view(buffer_, used_));
+  // A failed stream drops its text, as it drops everything written later.
+  used_ = 0;
   return !failed_;
 }
 

@@ -38,11 +38,15 @@ inline SetPrecision setprecision(int precision) { return {precision}; }
 
 class TextStream {
  public:
-  explicit TextStream(ByteSink& sink) : sink_(sink) { buffer_.reserve(kFlushSize + 256); }
+  explicit TextStream(ByteSink& sink) : sink_(sink) {}
   TextStream(const TextStream&) = delete;
   TextStream& operator=(const TextStream&) = delete;
 
-  TextStream& operator<<(std::string_view text);
+  TextStream& operator<<(std::string_view text) {
+    pad(text.size());
+    put_text(text);
+    return *this;
+  }
   TextStream& operator<<(const char* text) { return *this << std::string_view(text); }
   TextStream& operator<<(int value);
   // A real by the report's rule (a float is widened exactly).
@@ -63,12 +67,34 @@ class TextStream {
   bool failed() const { return failed_; }
 
  private:
-  static constexpr std::size_t kFlushSize = 1 << 16;
-  void put_field(std::string_view item);
-  void put_text(std::string_view text);
+  static constexpr std::size_t kCapacity = 1 << 16;
+
+  // Spaces on the left up to the field width, which then lapses.
+  void pad(std::size_t length) {
+    if (width_ > 0 && length < static_cast<std::size_t>(width_)) {
+      put_spaces(static_cast<std::size_t>(width_) - length);
+    }
+    width_ = 0;
+  }
+  void put_spaces(std::size_t count);
+  // Text as it stands, each "\n" as CR LF.
+  void put_text(std::string_view text) {
+    if (used_ + 2 * text.size() > kCapacity) {
+      flush();
+      if (2 * text.size() > kCapacity) return put_long_text(text);
+    }
+    char* out = buffer_ + used_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    used_ = static_cast<std::size_t>(out - buffer_);
+  }
+  void put_long_text(std::string_view text);
 
   ByteSink& sink_;
-  std::string buffer_;
+  char buffer_[kCapacity];
+  std::size_t used_ = 0;
   int width_ = 0;
   int precision_ = 0;
   bool failed_ = false;

@@ -1,0 +1,83 @@
+// Cost of the house division and of the whole table of houses. The table's
+// formatting and writing may add at most 30% to its 21,960 divisions alone:
+// compare BM_TableDivisionsOnly with BM_WholeTableInMemory.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+#include "core/house_division.h"
+#include "core/notation.h"
+#include "core/text_stream.h"
+#include "latsheet/table.h"
+
+namespace houses {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+void BM_HouseDivision(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const double step = N == kDwadaPoints ? kDwadaStep : kHouseStep;
+  const long double E = latsheet::table_obliquity();
+  std::array<double, 2 * kMaxPoints> domy;
+  double ramc = 0.5;
+  for (auto _ : state) {
+    double RAMC = ramc;
+    benchmark::DoNotOptimize(divide_houses(RAMC, 0.9, E, N, step, domy));
+    benchmark::DoNotOptimize(domy);
+    ramc += 0.01;
+    if (ramc > 6) ramc = 0.5;
+  }
+}
+BENCHMARK(BM_HouseDivision)->Arg(kHousePoints)->Arg(kDwadaPoints);
+
+// The table's 360 x 61 divisions with the same inputs, and nothing else.
+void BM_TableDivisionsOnly(benchmark::State& state) {
+  const long double E = latsheet::table_obliquity();
+  std::array<double, 12> domy;
+  for (auto _ : state) {
+    for (int ramc = 0; ramc < 360; ++ramc) {
+      for (int szerokosc = 0; szerokosc <= 60; ++szerokosc) {
+        double RAMC = static_cast<double>((static_cast<long double>(ramc) + 1.8e-06) / 180 * kPi);
+        double szer = szerokosc == 0 ? 1e-05 : szerokosc;
+        szer = static_cast<double>(static_cast<long double>(szer) / 180 * kPi);
+        const std::int16_t flag = divide_houses(RAMC, szer, E, kHousePoints, kHouseStep, domy);
+        undo_half_turn(RAMC, flag);
+        benchmark::DoNotOptimize(domy);
+      }
+    }
+  }
+}
+BENCHMARK(BM_TableDivisionsOnly)->Unit(benchmark::kMillisecond);
+
+// The whole table, divisions, notation and text, written into memory.
+void BM_WholeTableInMemory(benchmark::State& state) {
+  const long double E = latsheet::table_obliquity();
+  for (auto _ : state) {
+    StringSink sink;
+    sink.text.reserve(1352520);
+    TextStream domy_plik(sink);
+    for (std::int16_t ramc = 0; ramc < latsheet::kSections; ++ramc) {
+      latsheet::write_section(domy_plik, ramc, E);
+    }
+    domy_plik.flush();
+    benchmark::DoNotOptimize(sink.text.data());
+    if (sink.text.size() != 1352520) state.SkipWithError("table has the wrong size");
+  }
+}
+BENCHMARK(BM_WholeTableInMemory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace houses
+namespace houses {
+void BM_ZodiacalOnly(benchmark::State& state) {
+  double x = 0.123;
+  for (auto _ : state) {
+    auto f = zodiacal_form(x, Minutes::kRounded);
+    benchmark::DoNotOptimize(f);
+    x += 3.3; if (x >= 360) x -= 360;
+  }
+}
+BENCHMARK(BM_ZodiacalOnly);
+}
