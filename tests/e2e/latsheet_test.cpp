@@ -38,7 +38,7 @@ class TableFile : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
-    result_ = new RunResult(run_program(kLatsheet, {}, {.cwd = dir_->path()}));
+    result_ = new RunResult(run_program(kLatsheet, {}, in_dir(dir_->path())));
     table_ = new std::string(read_file(dir_->file("domy_60.txt")));
     lines_ = new std::vector<std::string>(split_lines(*table_));
   }
@@ -118,7 +118,7 @@ TEST_F(TableFile, SignsAreWrittenOnlyWhenTheyChange) {
     std::array<std::string, 5> last;
     for (std::size_t row = 0; row <= 60; ++row) {
       const std::string& text = line(section, 4 + row);
-      char label[8];
+      char label[16];
       snprintf(label, sizeof label, "   %2zust | ", row);
       ASSERT_EQ(text.substr(0, 10), label);
       for (std::size_t c = 0; c < 5; ++c) {
@@ -145,9 +145,9 @@ TEST(LatsheetFailures, DirectoryWhereNothingCanBeCreated) {
   TempDir dir;
   const std::string gone = dir.file("gone");
   ASSERT_EQ(mkdir(gone.c_str(), 0700), 0);
-  RunResult result = run_program(kLatsheet, {}, {.cwd = gone, .before_exec = [&] {
+  RunResult result = run_program(kLatsheet, {}, in_dir(gone).before([&] {
                                                    rmdir(gone.c_str());
-                                                 }});
+                                                 }));
   EXPECT_TRUE(result.exited(1));
   EXPECT_NE(result.err.find("domy_60.txt"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("No such file or directory"), std::string::npos) << result.err;
@@ -157,11 +157,11 @@ TEST(LatsheetFailures, DirectoryWhereNothingCanBeCreated) {
 TEST(LatsheetFailures, FileSizeLimitKeepsTheOldTable) {
   TempDir dir;
   write_file(dir.file("domy_60.txt"), "the old table\r\n");
-  RunResult result = run_program(kLatsheet, {}, {.cwd = dir.path(), .before_exec = [] {
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).before([] {
                                                    signal(SIGXFSZ, SIG_IGN);
                                                    rlimit limit{200000, 200000};
                                                    setrlimit(RLIMIT_FSIZE, &limit);
-                                                 }});
+                                                 }));
   EXPECT_TRUE(result.exited(1));
   EXPECT_NE(result.err.find("domy_60.txt"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
@@ -172,7 +172,7 @@ TEST(LatsheetFailures, FileSizeLimitKeepsTheOldTable) {
 TEST(LatsheetFailures, FullDeviceBehindALinkIsWrittenInPlaceAndReported) {
   TempDir dir;
   ASSERT_EQ(symlink("/dev/full", dir.file("domy_60.txt").c_str()), 0);
-  RunResult result = run_program(kLatsheet, {}, {.cwd = dir.path()});
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()));
   EXPECT_TRUE(result.exited(1));
   EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
   struct stat info;
@@ -186,9 +186,9 @@ TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
   ASSERT_EQ(mkdir(dir.file("real").c_str(), 0700), 0);
   write_file(dir.file("real/tables.txt"), "old");
   ASSERT_EQ(symlink("real/tables.txt", dir.file("domy_60.txt").c_str()), 0);
-  RunResult result = run_program(kLatsheet, {}, {.cwd = dir.path(), .before_exec = [] {
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).before([] {
                                                    umask(027);
-                                                 }});
+                                                 }));
   ASSERT_TRUE(result.exited(0)) << result.err;
   struct stat info;
   ASSERT_EQ(lstat(dir.file("domy_60.txt").c_str(), &info), 0);
@@ -203,7 +203,7 @@ TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
 
 TEST(LatsheetConsole, ProgressLinesWithoutATerminal) {
   TempDir dir;
-  RunResult result = run_program(kLatsheet, {}, {.cwd = dir.path()});
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()));
   ASSERT_TRUE(result.exited(0));
   std::string expected;
   for (int ramc = 0; ramc < 360; ++ramc) {

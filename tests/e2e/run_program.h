@@ -26,7 +26,16 @@ struct RunOptions {
   std::vector<std::string> env;           // extra NAME=value settings
   std::function<void()> before_exec;      // runs in the child
   int timeout_seconds = 120;
+
+  RunOptions& in(std::string dir) { cwd = std::move(dir); return *this; }
+  RunOptions& with_input(std::string text) { input = std::move(text); return *this; }
+  RunOptions& with_env(std::string setting) { env.push_back(std::move(setting)); return *this; }
+  RunOptions& before(std::function<void()> hook) { before_exec = std::move(hook); return *this; }
+  RunOptions& without_stdout() { close_stdout = true; return *this; }
 };
+
+// Options for a run in directory `cwd`.
+inline RunOptions in_dir(std::string cwd) { return RunOptions().in(std::move(cwd)); }
 
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
                       const RunOptions& options);
