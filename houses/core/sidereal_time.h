@@ -46,10 +46,11 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
 
 // Brings hours into [0, 24) exactly as "while >= 24 subtract 24, then while
 // < 0 add 24" does, bit for bit, but at once for any value. The result is 24
-// when a small negative value is raised by 24 and rounds up to it. A value so
-// large that the loops would never bring it into range (adding or subtracting
-// 24 no longer changes it) gives its exact remainder modulo 24 in [0, 24);
-// an infinity gives 0, and not-a-number stays not-a-number.
+// when a small negative value is raised by 24 and rounds up to it, and -0
+// stays -0. A value so large that the loops would never bring it into range
+// (adding or subtracting 24 no longer changes it) gives its exact remainder
+// modulo 24 in [0, 24); an infinity gives 0, and not-a-number stays
+// not-a-number.
 double reduce_hours(double hours);
 
 }  // namespace houses

@@ -1,0 +1,177 @@
+#include "core/sidereal_time.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/julian_day.h"
+
+namespace houses {
+
+// Every expression below is formed in x87 extended precision and rounded to
+// the type of the local that receives it; the files are compared byte for
+// byte, so this has to be the 64-bit-mantissa format on every build.
+static_assert(std::numeric_limits<long double>::digits == 64);
+
+namespace {
+
+// The π of every conversion, as a double.
+constexpr double kPi = 3.141592653589793;
+
+// The standard library's sin and cos take and return doubles.
+long double sin_of(long double x) { return std::sin(static_cast<double>(x)); }
+long double cos_of(long double x) { return std::cos(static_cast<double>(x)); }
+
+// Spacing of doubles: 8 below 2^56, 16 in [2^56, 2^57), 32 in [2^57, 2^58),
+// 64 and more from 2^58 on.
+constexpr double kTwo56 = 0x1p56;
+constexpr double kTwo57 = 0x1p57;
+constexpr double kTwo58 = 0x1p58;
+
+// Runs the passes "a = a - 24" (each rounded to double) that start at a
+// magnitude a > 2^56, up to the first value of at most 2^56; from there on
+// every pass is exact until the result is below 24. Leaves `a` as it is when
+// the passes never change it.
+void descend_to_exact_passes(double& a) {
+  // Above 2^58 the spacing is 64 or more and a - 24 rounds back to a. At 2^58
+  // itself the spacing below is 32, and a - 24 rounds to 2^58 - 32.
+  if (a > kTwo58) return;
+  if (a == kTwo58) a = a - 24.0;
+  if (a >= kTwo57) {
+    // Spacing 32: a - 24 rounds to a - 32, and a - 2^57 is a multiple of 32,
+    // so the passes step down to 2^57 itself. From there a - 24 lies halfway
+    // between 2^57 - 32 and 2^57 - 16 and rounds to the even 2^57 - 32.
+    a = kTwo57;
+    a = a - 24.0;
+  }
+  if (a > kTwo56) {
+    // Spacing 16: a - 24 lies halfway between a - 32 and a - 16 and rounds to
+    // the one with an even mantissa. After one pass the mantissa is even (or
+    // a has dropped below 2^56), and each further pass subtracts 32, down to
+    // 2^56 itself.
+    a = a - 24.0;
+    if (a > kTwo56) a = kTwo56;
+  }
+}
+
+}  // namespace
+
+double reduce_hours(double hours) {
+  if (std::isnan(hours)) return hours;
+  if (std::isinf(hours)) return 0.0;
+  if (hours >= 0.0 && hours < 24.0) return hours;  // no pass at all; -0 stays -0
+
+  // Adding 24 to a negative value rounds as subtracting 24 from its
+  // magnitude does (rounding to nearest is symmetric), so both loops walk
+  // the same magnitudes while these are 24 or more.
+  double a = std::fabs(hours);
+  if (a > kTwo56) descend_to_exact_passes(a);
+
+  // Now a <= 2^56: a and 24 are multiples of the spacing at a, and every pass
+  // is exact until the magnitude is below 24, at the exact remainder. A value
+  // beyond 2^58 that the passes never change takes the same road to its exact
+  // remainder: it is a multiple of 64, so r below is a multiple of 8.
+  if (hours > 0.0) return std::fmod(a, 24.0);
+  // The adding passes stop at +0 (-24 + 24) or at r in (-24, 0), and the last
+  // pass, r + 24, is the only one that rounds, possibly up to 24 itself.
+  const double r = std::fmod(-a, 24.0);
+  if (r == 0.0) return 0.0;
+  return r + 24.0;
+}
+
+SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t day, double hour,
+                             std::int16_t gregflag, double dl_geogr) {
+  SiderealSteps s{};
+  s.jd = julday(month, day, year, hour, gregflag);
+
+  // Julian centuries since 1900 January 0.5, for the nutation arguments.
+  long double T = ((long double)s.jd - (long double)2415020.0) / (long double)36525.0;
+  s.T_1900 = T;
+
+  // Fundamental arguments in radians, not reduced to one turn: the Moon's
+  // node, its argument of latitude, its elongation from the Sun, its mean
+  // anomaly, and the Sun's mean anomaly.
+  double W = static_cast<double>((long double)4.523596715 - (long double)33.7571461 * T +
+                                 (long double)3.6267e-05 * T * T);
+  double F = static_cast<double>((long double)8433.4666 * T + (long double)0.1963);
+  double D = static_cast<double>((long double)7771.3773 * T + (long double)6.1216);
+  double l = static_cast<double>((long double)8328.6913 * T + (long double)5.1679 +
+                                 (long double)0.0002 * T * T);
+  double g =
+      static_cast<double>((long double)628.3019065 * T + (long double)6.256583575 -
+                          (long double)2.617e-06 * T * T - (long double)5.236e-08 * T * T * T);
+
+  s.W = W;
+  s.F = F;
+  s.D = D;
+  s.l = l;
+  s.g = g;
+
+  // Nutation in longitude, seconds of arc: the leading terms of the series,
+  // each argument formed in extended precision and rounded for sin.
+  long double nutat = sin_of((long double)W) * (long double)-17.2327;
+  nutat = nutat - sin_of((long double)2.0 * (long double)W + (long double)2.0 * (long double)F -
+                         (long double)2.0 * (long double)D) *
+                      (long double)1.2729;
+  nutat = nutat + sin_of((long double)2.0 * (long double)W) * (long double)0.2088;
+  nutat = nutat + sin_of((long double)g) * (long double)0.1261;
+  nutat = nutat - sin_of((long double)2.0 * (long double)W + (long double)g +
+                         (long double)2.0 * (long double)F - (long double)2.0 * (long double)D) *
+                      (long double)0.0497;
+  nutat = nutat - sin_of((long double)2.0 * (long double)W + (long double)2.0 * (long double)F) *
+                      (long double)0.2037;
+  nutat = nutat + sin_of((long double)l) * (long double)0.0675;
+  nutat = nutat - sin_of((long double)2.0 * (long double)F + (long double)W) * (long double)0.0342;
+  s.nutat_arcsec = nutat;
+  nutat = nutat / (long double)3600.0;
+  s.nutat_deg = nutat;
+  nutat = nutat / (long double)180.0 * (long double)kPi;
+  s.nutat = nutat;
+
+  // Julian centuries since J2000.0 for the obliquity and the sidereal time.
+  T = ((long double)s.jd - (long double)2451545.0) / (long double)36525.0;
+  s.T_2000 = T;
+
+  // Mean obliquity of date, from seconds of arc to degrees to radians.
+  long double E = ((long double)84381.448 - (long double)46.815 * T - (long double)0.00059 * T * T +
+                   (long double)0.001813 * T * T * T) /
+                  (long double)3600.0;
+  s.E_deg = E;
+  E = E / (long double)180.0 * (long double)kPi;
+  s.E = E;
+
+  // Greenwich mean sidereal time at 0h UT as a polynomial in T; since T counts
+  // from the birth moment, its linear term also carries the sidereal gain
+  // over `hour`, and S is the mean sidereal time less `hour`. Both terms stay
+  // in extended precision until their sum is stored.
+  const long double S = (long double)2400.05133691611 * T + (long double)6.69737455833333 +
+                        (long double)2.586222e-05 * T * T - (long double)1.7222e-09 * T * T * T;
+  // Equation of the equinoxes, radians to hours.
+  const long double equinoxes = cos_of(E) * nutat * (long double)12.0 / (long double)kPi;
+  s.S = S;
+  s.equinoxes = equinoxes;
+  double Czas_G = static_cast<double>(equinoxes + S);
+  s.Czas_G_sum = Czas_G;
+  Czas_G = reduce_hours(Czas_G);
+  s.Czas_G = Czas_G;
+
+  double RAMC = static_cast<double>((long double)dl_geogr / (long double)15.0 +
+                                    (long double)Czas_G + (long double)hour);
+  s.RAMC_sum = RAMC;
+  RAMC = reduce_hours(RAMC);
+  s.RAMC_reduced = RAMC;
+  // A small lift, 0.000432 s of time, that keeps RAMC off zero.
+  RAMC = static_cast<double>((long double)RAMC + (long double)1.2e-07);
+  s.RAMC_hours = RAMC;
+  RAMC = static_cast<double>((long double)RAMC / (long double)12.0 * (long double)kPi);
+
+  s.RAMC = RAMC;
+  return s;
+}
+
+SiderealTime sidereal_time(std::int16_t year, std::int16_t month, std::int16_t day, double hour,
+                           std::int16_t gregflag, double dl_geogr) {
+  const SiderealSteps s = sidereal_steps(year, month, day, hour, gregflag, dl_geogr);
+  return {s.Czas_G, s.RAMC, s.E};
+}
+
+}  // namespace houses
