@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/termination.h"
 
@@ -30,8 +32,15 @@ std::string follow_links(std::string path) {
     char link[PATH_MAX];
     ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
     if (length < 0) return path;
-    std::string next(link, static_cast<std::size_t>(length));
-    path = next.front() == '/' ? next : directory_of(path) + "/" + next;
+    std::string_view next(link, static_cast<std::size_t>(length));
+    if (next.front() == '/') {
+      path = next;
+    } else {
+      std::string joined = directory_of(path);
+      joined += '/';
+      joined += next;
+      path = std::move(joined);
+    }
   }
   return path;
 }
@@ -60,8 +69,13 @@ bool OutputFile::open() {
 
   // A fresh name beside the target; O_EXCL never reuses someone else's file.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate =
-        target_ + ".tmp" + std::to_string(getpid()) + (attempt ? "-" + std::to_string(attempt) : "");
+    std::string candidate = target_;
+    candidate += ".tmp";
+    candidate += std::to_string(getpid());
+    if (attempt > 0) {
+      candidate += '-';
+      candidate += std::to_string(attempt);
+    }
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       temp_path_ = candidate;

@@ -85,7 +85,7 @@ TEST(Report, EveryDwadLineHasItsPlace) {
     EXPECT_EQ(line.size(), 31u) << line;
     if (line.rfind("Dom ", 0) == 0) {
       ++labels;
-      char label[16];
+      char label[32];
       snprintf(label, sizeof label, "Dom %2d:", labels);
       EXPECT_EQ(line.substr(0, 7), label);
     }

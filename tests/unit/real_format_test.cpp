@@ -1,0 +1,166 @@
+// Tests of format_real: the form chosen, half-up rounding of the exact binary
+// value, carries into a new digit, and the extremes of the double range.
+#include "core/real_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace houses {
+namespace {
+
+struct Case {
+  double value;
+  int precision;
+  const char* text;
+};
+
+void expect_all(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(format_real(c.value, c.precision), c.text)
+        << "value " << std::hexfloat << c.value << " precision " << c.precision;
+  }
+}
+
+// The values the report file shows, floats where the dialog reads floats.
+TEST(RealFormat, ReportValues) {
+  const Case cases[] = {
+      {14, 6, "14"},
+      {0.1f, 6, "0.1"},
+      {7.1f, 6, "7.1"},
+      {30.5, 4, "30.5"},
+      {12.3456f, 4, "12.3456"},
+      {12.34567f, 4, "12.3457"},
+      {0.0001234f, 4, "0.0001"},
+      {-20, 4, "-20"},
+      {33.12f, 5, "33.12"},
+      {59.999996f, 5, "60"},
+      {0.015625, 5, "0.01563"},
+      {0, 5, "0"},
+      {0.00003f, 5, "3e-05"},
+  };
+  expect_all(cases);
+}
+
+// Exact ties go up (away from zero), where rounding to even would go down;
+// values a hair either side of a tie are decided by their exact binary value.
+TEST(RealFormat, RoundsTiesUpOnTheExactValue) {
+  const Case cases[] = {
+      {0.125, 2, "0.13"},
+      {0.375, 2, "0.38"},
+      {0.0078125, 6, "0.007813"},
+      {std::nextafter(0.0078125, 0.0), 6, "0.007812"},
+      {std::nextafter(0.015625, 0.0), 5, "0.01562"},
+      {0.96875, 4, "0.9688"},
+      {-0.125, 2, "-0.13"},
+      {7.62939453125e-06, 10, "7.6293945313e-06"},  // 2^-17, tie in the mantissa
+      {125000000, 1, "1.3e+08"},
+      {98500000, 1, "9.9e+07"},
+      // Stored below the decimal tie they were typed as.
+      {2.675, 2, "2.67"},
+      {1.005, 2, "1"},
+      {0.0005, 3, "0.001"},  // stored just above 5e-4
+  };
+  expect_all(cases);
+}
+
+TEST(RealFormat, CarriesIntoANewLeadingDigit) {
+  const Case cases[] = {
+      {999.9990234375, 3, "999.999"},
+      {999.9990234375, 2, "1000"},
+      {0.99951171875, 3, "1"},
+      {9.999999f, 5, "10"},
+      {-9.999999f, 5, "-10"},
+      // Exponent form: the mantissa rounds to 10 and becomes 1.
+      {99500000, 1, "1e+08"},
+      {9995, 2, "1e+04"},
+      {9.99999999e-05, 6, "1e-04"},
+      {-9.99999999e-05, 6, "-1e-04"},
+  };
+  expect_all(cases);
+}
+
+// The form follows the exponent of the unrounded magnitude: fixed from 10^-4
+// up to below 10^(P+1), exponent form outside.
+TEST(RealFormat, ChoosesTheFormByTheUnroundedExponent) {
+  const Case cases[] = {
+      {0.0001, 6, "0.0001"},             // e = -4: fixed
+      {0.00009999, 6, "9.999e-05"},      // e = -5: exponent form
+      {0.00048828125, 4, "0.0005"},      // fixed, rounding on the first digit
+      {0.00048828125, 3, "0"},           // fixed, rounds away to nothing
+      {0.0001234, 2, "0"},               // fixed, every digit below the last place
+      {-0.0001234, 3, "-0"},             // the sign stays on the rounded magnitude
+      {1234567, 6, "1234567"},           // e = P
+      {9999999.5, 6, "9999999.5"},       // e = P with a fraction
+      {9999999.9999999, 6, "10000000"},  // e = P, rounds up to 10^(P+1) in fixed form
+      {12345678, 6, "1.234568e+07"},     // e = P + 1: exponent form
+      {10000000, 6, "1e+07"},            // e = P + 1, nothing after the point
+      {-15000000, 6, "-1.5e+07"},        // e = P + 1, negative
+      {123456, 4, "1.2346e+05"},         // e = P + 1 at P = 4
+      {12345, 4, "12345"},               // e = P at P = 4
+      {1e100, 6, "1e+100"},              // three exponent digits
+      {1e-100, 6, "1e-100"},
+  };
+  expect_all(cases);
+}
+
+TEST(RealFormat, PrecisionZeroOrNegativeMeansSix) {
+  const Case cases[] = {
+      {3.14159265, 0, "3.141593"},
+      {3.14159265, -3, "3.141593"},
+      {0.1f, 0, "0.1"},
+      {12345678, 0, "1.234568e+07"},
+  };
+  expect_all(cases);
+}
+
+// Large precisions show the exact expansion, without trailing zeros.
+TEST(RealFormat, LargeIntegersAndLongExpansionsAreExact) {
+  const Case cases[] = {
+      {9223372036854775808.0, 6, "9.223372e+18"},
+      {9223372036854775808.0, 20, "9223372036854775808"},
+      {1180591620717411303424.0, 30, "1180591620717411303424"},
+      {1e22, 25, "10000000000000000000000"},
+      {0.1, 20, "0.10000000000000000555"},
+      {0.1, 60, "0.1000000000000000055511151231257827021181583404541015625"},
+      {0.1, 1000000, "0.1000000000000000055511151231257827021181583404541015625"},
+  };
+  expect_all(cases);
+}
+
+TEST(RealFormat, ExtremesOfTheDoubleRange) {
+  const double denorm_min = std::numeric_limits<double>::denorm_min();
+  const Case cases[] = {
+      {DBL_MAX, 6, "1.797693e+308"},
+      {-DBL_MAX, 6, "-1.797693e+308"},
+      {DBL_MAX, 400,
+       "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+       "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+       "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+       "168738177180919299881250404026184124858368"},
+      {DBL_MIN, 6, "2.225074e-308"},
+      {std::nextafter(DBL_MIN, 0.0), 6, "2.225074e-308"},  // largest subnormal
+      {std::nextafter(DBL_MIN, 0.0), 16, "2.2250738585072009e-308"},
+      {DBL_MIN, 16, "2.2250738585072014e-308"},
+      {denorm_min, 6, "4.940656e-324"},
+      {denorm_min, 1, "4.9e-324"},
+      {-denorm_min, 3, "-4.941e-324"},
+      {3 * denorm_min, 6, "1.482197e-323"},
+  };
+  expect_all(cases);
+}
+
+TEST(RealFormat, ZeroOfEitherSignAndSpecialValues) {
+  EXPECT_EQ(format_real(0.0, 6), "0");
+  EXPECT_EQ(format_real(-0.0, 6), "0");
+  EXPECT_EQ(format_real(-0.0f, 4), "0");
+  EXPECT_EQ(format_real(std::numeric_limits<double>::quiet_NaN(), 5), "nan");
+  EXPECT_EQ(format_real(std::numeric_limits<double>::infinity(), 5), "inf");
+  EXPECT_EQ(format_real(-std::numeric_limits<double>::infinity(), 5), "-inf");
+}
+
+}  // namespace
+}  // namespace houses
