@@ -100,6 +100,105 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
   return result;
 }
 
+ChildProcess::ChildProcess(const std::string& path, const RunOptions& options,
+                           int stdout_capacity) {
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
+  if (stdout_capacity > 0) fcntl(out[1], F_SETPIPE_SZ, stdout_capacity);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
+    for (const std::string& setting : options.env) putenv(const_cast<char*>(setting.c_str()));
+    if (options.before_exec) options.before_exec();
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  in_ = in[1];
+  out_fd_ = out[0];
+  send(options.input);
+}
+
+ChildProcess::~ChildProcess() {
+  if (!ended_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status_, 0);
+  }
+  if (in_ >= 0) close(in_);
+  if (out_fd_ >= 0) close(out_fd_);
+}
+
+void ChildProcess::send(const std::string& text) {
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    ssize_t w = write(in_, rest.data(), rest.size());
+    if (w <= 0) return;
+    rest.remove_prefix(static_cast<std::size_t>(w));
+  }
+}
+
+void ChildProcess::close_input() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
+}
+
+bool ChildProcess::pump(int timeout_ms) {
+  if (out_fd_ < 0) return false;
+  pollfd fd{out_fd_, POLLIN, 0};
+  if (poll(&fd, 1, timeout_ms) <= 0) return true;
+  char buffer[4096];
+  ssize_t r = read(out_fd_, buffer, sizeof buffer);
+  if (r <= 0) {
+    close(out_fd_);
+    out_fd_ = -1;
+    return false;
+  }
+  out_.append(buffer, static_cast<std::size_t>(r));
+  return true;
+}
+
+bool ChildProcess::wait_for_output(const std::string& text, int timeout_seconds) {
+  const time_t deadline = time(nullptr) + timeout_seconds;
+  while (out_.find(text) == std::string::npos) {
+    if (time(nullptr) > deadline || !pump(200)) return out_.find(text) != std::string::npos;
+  }
+  return true;
+}
+
+void ChildProcess::signal(int sig) { kill(pid_, sig); }
+
+int ChildProcess::wait() {
+  if (ended_) return status_;
+  const time_t deadline = time(nullptr) + 60;
+  while (pump(200) && time(nullptr) <= deadline) {
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+      ended_ = true;
+      return status_;
+    }
+  }
+  if (time(nullptr) > deadline) kill(pid_, SIGKILL);
+  waitpid(pid_, &status_, 0);
+  ended_ = true;
+  return status_;
+}
+
+bool wait_for_file(const std::string& dir, const std::string& prefix, int timeout_seconds) {
+  const time_t deadline = time(nullptr) + timeout_seconds;
+  for (;;) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+    }
+    if (time(nullptr) > deadline) return false;
+    usleep(10000);
+  }
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "houses-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

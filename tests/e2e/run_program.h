@@ -40,6 +40,40 @@ inline RunOptions in_dir(std::string cwd) { return RunOptions().in(std::move(cwd
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
                       const RunOptions& options);
 
+// A program left running while the test talks to it through pipes: answers
+// are sent piece by piece, output is awaited, signals are sent.
+class ChildProcess {
+ public:
+  // Standard output goes to a pipe of `stdout_capacity` bytes (the pipe's
+  // default when 0); a small one makes the program wait once it is full.
+  ChildProcess(const std::string& path, const RunOptions& options, int stdout_capacity = 0);
+  ~ChildProcess();  // kills the program if it is still running
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void send(const std::string& text);
+  void close_input();
+  // Waits until `text` has appeared on standard output; false on timeout.
+  bool wait_for_output(const std::string& text, int timeout_seconds = 30);
+  void signal(int sig);
+  // Waits for the end (reading standard output meanwhile), wait status.
+  int wait();
+  const std::string& out() const { return out_; }
+
+ private:
+  bool pump(int timeout_ms);
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_fd_ = -1;
+  std::string out_;
+  bool ended_ = false;
+  int status_ = -1;
+};
+
+// True when `dir` holds a file whose name starts with `prefix` (waits up to
+// `timeout_seconds` for it).
+bool wait_for_file(const std::string& dir, const std::string& prefix, int timeout_seconds = 30);
+
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.
 class TempDir {

@@ -1,0 +1,185 @@
+// Both programs under faults: arguments they do not know, a console that
+// goes away, signals at several points, and entries that break arithmetic.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace houses::testing {
+namespace {
+
+const std::string kLatsheet = LATSHEET_PATH;
+const std::string kCuspreport = CUSPREPORT_PATH;
+
+const std::string kDateGroup = "1990\n5\n15\n14\n30\n0\n1\nt\nt\n";
+const std::string kLocationGroup = "21\n0\n52\n13.75\nt\n";
+
+std::vector<std::string> crlf_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
+}
+
+TEST(Arguments, HelpVersionAndUnknownArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string in_out, in_err;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "Użycie", ""},
+      {{"-h"}, 0, "Użycie", ""},
+      {{"--version"}, 0, "1.0.0", ""},
+      {{"--bogus"}, 2, "", "nieznany argument \"--bogus\""},
+      {{"x"}, 2, "", "Użycie"},
+      {{"-h", "extra"}, 2, "", "nieznany argument \"extra\""},
+  };
+  for (const std::string& program : {kLatsheet, kCuspreport}) {
+    const std::string file = program == kLatsheet ? "domy_60.txt" : "dwady.txt";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program + " " + c.args[0]);
+      TempDir dir;
+      RunResult result = run_program(program, c.args, in_dir(dir.path()).with_env("LC_ALL=C.UTF-8"));
+      EXPECT_TRUE(result.exited(c.status)) << result.status;
+      EXPECT_NE(result.out.find(c.in_out), std::string::npos) << result.out;
+      EXPECT_NE(result.err.find(c.in_err), std::string::npos) << result.err;
+      if (c.args[0] == "--help") {
+        EXPECT_NE(result.out.find(file), std::string::npos);
+      }
+      EXPECT_TRUE(dir.entries().empty()) << "no file is written";
+    }
+  }
+}
+
+TEST(ClosedConsole, LatsheetStillCompletesTheTable) {
+  TempDir dir;
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).without_stdout());
+  EXPECT_TRUE(result.exited(0)) << result.status << result.err;
+  EXPECT_EQ(read_file(dir.file("domy_60.txt")).size(), 1352520u);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"});
+}
+
+TEST(ClosedConsole, CuspreportStillWritesTheReport) {
+  TempDir dir;
+  RunResult result = run_program(
+      kCuspreport, {}, in_dir(dir.path()).with_input(kDateGroup + kLocationGroup + "x\n").without_stdout());
+  EXPECT_TRUE(result.exited(0)) << result.status << result.err;
+  EXPECT_EQ(crlf_lines(read_file(dir.file("dwady.txt"))).size(), 157u);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
+}
+
+// The table run is held half way by a console that does not read: a signal
+// then finds the temporary file in place, removes it and ends the program.
+TEST(Signals, DuringTheTableRun) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    TempDir dir;
+    write_file(dir.file("domy_60.txt"), "old table");
+    ChildProcess latsheet(kLatsheet, in_dir(dir.path()), 4096);
+    ASSERT_TRUE(wait_for_file(dir.path(), "domy_60.txt.tmp"));
+    ASSERT_TRUE(latsheet.wait_for_output("Oblicza dla czasu gwiazdowego   1"));
+    latsheet.signal(sig);
+    const int status = latsheet.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(read_file(dir.file("domy_60.txt")), "old table");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"});
+  }
+}
+
+TEST(Signals, DuringTheDialogAndAtTheClosingKey) {
+  struct Case {
+    std::string answers;   // sent before the signal
+    std::string wait_for;  // shown when the signal is sent
+    bool report_in_place;
+  };
+  const std::vector<Case> cases = {
+      {"", "Podaj rok:  ", false},
+      {"1990\n5\n15\n14\n", "Minuty :  ", false},
+      {kDateGroup, "Stopnie: ", false},
+      {kDateGroup + "21\n0\n52\n13.75\n", "(t/n): ", false},
+      {kDateGroup + kLocationGroup, "naciśnij dowolny klawisz.", true},
+  };
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(strsignal(sig)) + " at " + c.wait_for);
+      TempDir dir;
+      write_file(dir.file("dwady.txt"), "old report");
+      ChildProcess cuspreport(kCuspreport, in_dir(dir.path()).with_input(c.answers).with_env("LC_ALL=C.UTF-8"));
+      ASSERT_TRUE(cuspreport.wait_for_output(c.wait_for)) << cuspreport.out();
+      cuspreport.signal(sig);
+      const int status = cuspreport.wait();
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+      const std::string report = read_file(dir.file("dwady.txt"));
+      if (c.report_in_place) {
+        EXPECT_EQ(crlf_lines(report).size(), 157u);
+      } else {
+        EXPECT_EQ(report, "old report");
+      }
+      EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
+    }
+  }
+}
+
+TEST(ExtremeEntries, RejectedAtEveryKindOfPrompt) {
+  // Out of the 16-bit range, not finite, out of the float range, not a
+  // number: each is asked again and leaves no trace in the report.
+  const std::string script = "40000\n1990\n-32769\n5\n15x\n15\n" "inf\n14\n-nan\n30\n3.5e38\n0\n" "0x10\n1\nt\nt\n"
+                             "1e40\n21\n--1\n0\n52\nNaN\n13,75\nt\nx\n";
+  TempDir dir;
+  RunResult result = run_program(kCuspreport, {}, in_dir(dir.path()).with_input(script).with_env("LC_ALL=C.UTF-8"));
+  ASSERT_TRUE(result.exited(0)) << result.err;
+  std::size_t messages = 0;
+  for (std::size_t at = result.out.find("Niepoprawna liczba"); at != std::string::npos;
+       at = result.out.find("Niepoprawna liczba", at + 1)) {
+    ++messages;
+  }
+  EXPECT_EQ(messages, 10u);
+  TempDir plain_dir;
+  RunResult plain = run_program(kCuspreport, {}, in_dir(plain_dir.path()).with_input(kDateGroup + kLocationGroup + "x\n"));
+  ASSERT_TRUE(plain.exited(0));
+  EXPECT_EQ(read_file(dir.file("dwady.txt")), read_file(plain_dir.file("dwady.txt")));
+}
+
+// Values the dialog accepts but no birth chart has: the reduction of the
+// sidereal time ends at once, and every position keeps its width.
+TEST(ExtremeEntries, HugeValuesAndPolesAreComputedAndWrittenInFixedWidths) {
+  const std::vector<std::string> scripts = {
+      "1990\n5\n15\n1e30\n0\n0\n0\nn\nt\n" + kLocationGroup + "x\n",
+      "1990\n5\n15\n14\n30\n0\n1\nt\nt\n-3e38\n0\n52\n0\nt\nx\n",
+      "32767\n32767\n32767\n3e38\n3e38\n3e38\n-32768\nt\nt\n3e38\n3e38\n3e38\n3e38\nt\nx\n",
+      "1990\n5\n15\n14\n30\n0\n1\nt\nt\n21\n0\n90\n0\nt\nx\n",
+      "1990\n5\n15\n14\n30\n0\n1\nt\nt\n21\n0\n-100\n0\nt\nx\n",
+      "1990\n5\n15\n14\n30\n0\n1\nt\nt\n21\n0\n89\n59.99\nt\nx\n",
+  };
+  for (const std::string& script : scripts) {
+    SCOPED_TRACE(script);
+    TempDir dir;
+    const auto start = std::chrono::steady_clock::now();
+    RunResult result = run_program(kCuspreport, {}, in_dir(dir.path()).with_input(script));
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(result.exited(0)) << result.status << result.err;
+    EXPECT_LT(took, std::chrono::seconds(10));
+    const std::vector<std::string> lines = crlf_lines(read_file(dir.file("dwady.txt")));
+    ASSERT_EQ(lines.size(), 157u);
+    EXPECT_EQ(lines[10].size(), lines[10].find(" s ") + 3) << lines[10];
+    EXPECT_EQ(lines[10].substr(0, 18), "Czas gwiazdowy  : ");
+    EXPECT_EQ(lines[11].substr(0, 18), "RA of MC        : ");
+    for (std::size_t k = 13; k < lines.size(); ++k) {
+      ASSERT_EQ(lines[k].size(), 31u) << lines[k];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace houses::testing
