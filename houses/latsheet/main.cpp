@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   if (auto status = handle_arguments(argc, argv, kProgram)) return *status;
 
   Console console;
+  console.keep_keys_quiet(true);  // keys typed during the run are neither shown nor kept
   console.clear_screen();
 
   OutputFile file("domy_60.txt");
@@ -51,7 +52,6 @@ int main(int argc, char** argv) {
   TextStream domy_plik(file);
   const long double E = latsheet::table_obliquity();
 
-  console.keep_keys_quiet(true);
   for (std::int16_t ramc = 0; ramc < latsheet::kSections && !domy_plik.failed(); ++ramc) {
     show_progress(console, ramc);
     latsheet::write_section(domy_plik, ramc, E);
