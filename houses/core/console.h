@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/input_reader.h"
+
 namespace houses {
 
 class Console {
@@ -44,7 +46,9 @@ class Console {
   // locale). Nothing at the end of input.
   std::optional<std::string> read_key();
 
-  // Writes a key back to the screen exactly as it was typed.
+  // Writes a key back to the screen as it was typed. A control character is
+  // shown as ^X, as the terminal's own echo shows it, so that Escape (the
+  // start of an arrow key's sequence) cannot move the cursor.
   void echo_key(const std::string& key);
 
   // Reads and drops every key already typed, without waiting. Nothing is read
@@ -64,8 +68,23 @@ class Console {
   bool input_is_terminal() const { return input_is_terminal_; }
 
  private:
+  // The next number entry: white space (line breaks included) skipped, then
+  // the rest of the line. Nothing at the end of input.
+  std::optional<std::string> read_entry();
+  // The key at the front of the buffer, when the buffer holds a whole one.
+  std::optional<std::string> take_buffered_key();
+  // Takes `n` bytes of a number line, showing those the terminal has not.
+  std::string take_line_bytes(std::size_t n);
+  // Waits for more of a number line.
+  bool fill_line();
+  void write_out(std::string_view bytes);
+
   bool output_is_terminal_ = false;
   bool input_is_terminal_ = false;
+  bool utf8_ = false;            // keys are whole UTF-8 characters
+  bool output_failed_ = false;   // standard output has gone away
+  std::string codeset_;
+  InputReader input_{0};
 };
 
 }  // namespace houses

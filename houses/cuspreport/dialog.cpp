@@ -102,18 +102,15 @@ void write_header(TextStream& domy_plik) {
 }
 
 void show_introduction(Console& console) {
-  for (std::string_view text : {
-           "\n\nProgram obliczający wierzchołki domów w systemie",
-           "\nzaproponowanym przez Zenona Orlewskiego w 1995 roku.\n\n",
-           "\nZe względu na dokładność zastosowanych formuł do obliczania",
-           "\nczasu gwiazdowego, nutacji i nachylenia ekliptyki czas ",
-           "\ngwiazdowy obliczany jest dla XX wieku z błędem mniejszym ",
-           "\nniż 1 sek. Dlatego wierzchołki domów wyznaczone są z dokładnością",
-           "\nnie przekraczającą  +- 0.5' kątowej.",
-           "\n\n\n",
-       }) {
-    console.show(text);
-  }
+  console.show(
+      "\n\nProgram obliczający wierzchołki domów w systemie"
+      "\nzaproponowanym przez Zenona Orlewskiego w 1995 roku.\n\n"
+      "\nZe względu na dokładność zastosowanych formuł do obliczania"
+      "\nczasu gwiazdowego, nutacji i nachylenia ekliptyki czas "
+      "\ngwiazdowy obliczany jest dla XX wieku z błędem mniejszym "
+      "\nniż 1 sek. Dlatego wierzchołki domów wyznaczone są z dokładnością"
+      "\nnie przekraczającą  +- 0.5' kątowej."
+      "\n\n\n");
 }
 
 double universal_time(float G, float M, float S, std::int16_t DIF, char lt) {

@@ -1,6 +1,5 @@
 #include "cuspreport/report.h"
 
-#include <string_view>
 
 #include "core/house_division.h"
 #include "core/notation.h"
@@ -64,17 +63,14 @@ void show_closing_message(Console& console) {
 }
 
 void show_contact(Console& console) {
-  for (std::string_view text : {
-           "\nOsoby mające pytania i uwagi odnośnie zaproponowanego tutaj systemu",
-           "\ndomifikacji, proszone są o kontakt z autorem:",
-           "\n\tZenon Orlewski",
-           "\n\tul. Przykładowa 1",
-           "\n\t00-000 Miejscowość",
-           "\n\ttel. dom. (00) 000-00-00",
-           "\n",
-       }) {
-    console.show(text);
-  }
+  console.show(
+      "\nOsoby mające pytania i uwagi odnośnie zaproponowanego tutaj systemu"
+      "\ndomifikacji, proszone są o kontakt z autorem:"
+      "\n\tZenon Orlewski"
+      "\n\tul. Przykładowa 1"
+      "\n\t00-000 Miejscowość"
+      "\n\ttel. dom. (00) 000-00-00"
+      "\n");
 }
 
 }  // namespace houses::cuspreport

@@ -44,22 +44,11 @@ void answer_key(PtySession& session, const std::string& prompt, const std::strin
   session.type(typed);
 }
 
-void type_date_and_time(PtySession& session) {
-  answer(session, "Podaj rok:  ", "1990\r");
-  answer(session, "Podaj miesiąc: ", "5\r");
-  answer(session, "Podaj dzień:  ", "15\r");
-  answer(session, "Godziny:  ", "14\r");
-  answer(session, "Minuty :  ", "30\r");
-  answer(session, "Sekundy:  ", "0\r");
-  answer(session, "europejski): ", "1\r");
-}
-
-TEST(CuspreportTerminal, BirthChartTypedAsAUserTypesIt) {
-  TempDir dir;
-  PtySession session(cuspreport_in(dir));
-  ASSERT_TRUE(session.wait_for_text("Podaj rok:  "));
+// Types the date, time and zone; gives the terminal's settings as the
+// program found them (at the first prompt).
+termios type_date_and_time(PtySession& session) {
+  EXPECT_TRUE(session.wait_for_text("Podaj rok:  ")) << session.output();
   const termios found = session.settings();
-  ASSERT_TRUE(as_found(found));
   session.type("1990\r");
   answer(session, "Podaj miesiąc: ", "5\r");
   answer(session, "Podaj dzień:  ", "15\r");
@@ -67,6 +56,14 @@ TEST(CuspreportTerminal, BirthChartTypedAsAUserTypesIt) {
   answer(session, "Minuty :  ", "30\r");
   answer(session, "Sekundy:  ", "0\r");
   answer(session, "europejski): ", "1\r");
+  return found;
+}
+
+TEST(CuspreportTerminal, BirthChartTypedAsAUserTypesIt) {
+  TempDir dir;
+  PtySession session(cuspreport_in(dir));
+  const termios found = type_date_and_time(session);
+  ASSERT_TRUE(as_found(found));
 
   // A key is taken at once, no Enter; "x" is no answer and stays shown.
   // The "n" typed ahead with the "t" is dropped before the date question,
