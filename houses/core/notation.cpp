@@ -43,8 +43,9 @@ ZodiacalForm zodiacal_form(double x, Minutes minutes) {
   if (!(x >= 0 && x < 360)) return {false, 0, 0, 0, 0};
   // x - h is exact, and so is every product after it: a value just below a
   // whole minute stays below it.
-  auto h = static_cast<std::int16_t>(std::floor(x));
-  const std::uint64_t tenths = tenths_of_minutes(x - h);
+  const double degrees = std::floor(x);
+  auto h = static_cast<std::int16_t>(degrees);
+  const std::uint64_t tenths = tenths_of_minutes(x - degrees);
   auto m = static_cast<std::int16_t>(tenths / 10);
   auto s1 = static_cast<std::int16_t>(tenths % 10);
   if (minutes == Minutes::kRounded && s1 >= 5) {
@@ -53,11 +54,9 @@ ZodiacalForm zodiacal_form(double x, Minutes minutes) {
       ++h;
     }
   }
-  std::int16_t j = 0;
-  while (h >= 30) {
-    h -= 30;
-    ++j;
-  }
+  // Whole signs of 30 degrees (h is not negative here).
+  auto j = static_cast<std::int16_t>(h / 30);
+  h = static_cast<std::int16_t>(h % 30);
   if (minutes == Minutes::kRounded && j == 12) j = 0;
   return {true, j, h, m, s1};
 }

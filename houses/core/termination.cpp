@@ -19,7 +19,7 @@ termios terminal_settings;
 int terminal_fd = -1;
 volatile sig_atomic_t have_terminal = 0;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kStopSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 class BlockStopSignals {
  public:

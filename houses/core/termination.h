@@ -2,18 +2,20 @@
 //
 // Both programs keep two things that must not outlive them: a temporary
 // output file that has not yet been renamed into place, and a terminal whose
-// settings were changed for single-key reads. SIGINT, SIGTERM and SIGHUP
-// remove the first, restore the second and then end the process by the same
-// signal, so that the shell sees the usual status 128 + signal number.
+// settings were changed for single-key reads. SIGINT, SIGQUIT (Ctrl-\ on the
+// terminal, like Ctrl-C), SIGTERM and SIGHUP remove the first, restore the
+// second and then end the process by the same signal, so that the shell sees
+// the usual status 128 + signal number.
 #pragma once
 
 #include <termios.h>
 
 namespace houses::termination {
 
-// Installs the handlers for SIGINT, SIGTERM and SIGHUP (once; later calls do
-// nothing) and ignores SIGPIPE, so that a console that goes away shows up as
-// a failed write instead of killing the program half way through a file.
+// Installs the handlers for SIGINT, SIGQUIT, SIGTERM and SIGHUP (once; later
+// calls do nothing) and ignores SIGPIPE, so that a console that goes away
+// shows up as a failed write instead of killing the program half way through
+// a file.
 void install_handlers();
 
 // The temporary file to remove if a signal arrives; the path is copied.

@@ -25,7 +25,7 @@ void TextStream::put_long_text(std::string_view text) {
 
 TextStream& TextStream::operator<<(int value) {
   char digits[16];
-  char* end = digits + sizeof digits;
+  char* const end = digits + sizeof digits;
   char* p = end;
   // Work on the magnitude as unsigned so that the most negative int is safe.
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
@@ -34,7 +34,21 @@ TextStream& TextStream::operator<<(int value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--p = '-';
-  return *this << std::string_view(p, static_cast<std::size_t>(end - p));
+  const auto length = static_cast<std::size_t>(end - p);
+
+  // Digits hold no line break: padding and digits go straight to the buffer.
+  const std::size_t padding =
+      width_ > 0 && length < static_cast<std::size_t>(width_) ? width_ - length : 0;
+  width_ = 0;
+  if (used_ + padding + length > kCapacity) {
+    put_spaces(padding);
+    put_text(std::string_view(p, length));
+    return *this;
+  }
+  std::memset(buffer_ + used_, ' ', padding);
+  std::memcpy(buffer_ + used_ + padding, p, length);
+  used_ += padding + length;
+  return *this;
 }
 
 TextStream& TextStream::operator<<(double value) {
