@@ -32,6 +32,17 @@ void BM_HouseDivision(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseDivision)->Arg(kHousePoints)->Arg(kDwadaPoints);
 
+// One position split into sign, degrees and minutes: five per table row.
+void BM_ZodiacalForm(benchmark::State& state) {
+  double x = 0.123;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zodiacal_form(x, Minutes::kRounded));
+    x += 3.3;
+    if (x >= 360) x -= 360;
+  }
+}
+BENCHMARK(BM_ZodiacalForm);
+
 // The table's 360 x 61 divisions with the same inputs, and nothing else.
 void BM_TableDivisionsOnly(benchmark::State& state) {
   const long double E = latsheet::table_obliquity();
@@ -70,14 +81,3 @@ BENCHMARK(BM_WholeTableInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace houses
-namespace houses {
-void BM_ZodiacalOnly(benchmark::State& state) {
-  double x = 0.123;
-  for (auto _ : state) {
-    auto f = zodiacal_form(x, Minutes::kRounded);
-    benchmark::DoNotOptimize(f);
-    x += 3.3; if (x >= 360) x -= 360;
-  }
-}
-BENCHMARK(BM_ZodiacalOnly);
-}

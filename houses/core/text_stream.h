@@ -4,6 +4,7 @@
 // written becomes CR LF).
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -83,12 +84,16 @@ class TextStream {
       flush();
       if (2 * text.size() > kCapacity) return put_long_text(text);
     }
-    char* out = buffer_ + used_;
-    for (char c : text) {
-      if (c == '\n') *out++ = '\r';
-      *out++ = c;
+    for (;;) {
+      const std::size_t line = text.find('\n');
+      const std::size_t length = line == std::string_view::npos ? text.size() : line;
+      std::memcpy(buffer_ + used_, text.data(), length);
+      used_ += length;
+      if (line == std::string_view::npos) return;
+      buffer_[used_++] = '\r';
+      buffer_[used_++] = '\n';
+      text.remove_prefix(line + 1);
     }
-    used_ = static_cast<std::size_t>(out - buffer_);
   }
   void put_long_text(std::string_view text);
 

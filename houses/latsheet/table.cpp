@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/house_division.h"
 #include "core/notation.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kRuledLine = "   ------------------------------------
 
 // Table columns: houses 1, 2, 3, 11 and 12.
 constexpr int kColumns[] = {0, 1, 2, 10, 11};
+constexpr std::size_t kRowLength = 10 + 5 * 9;
 
 void write_section_heading(TextStream& domy_plik, double RAMC, double MC) {
   double x = static_cast<double>(ld{RAMC} * 180.0f / kPi);
@@ -48,28 +50,42 @@ void write_section_heading(TextStream& domy_plik, double RAMC, double MC) {
   domy_plik << "\n" << kRuledLine << "\n";
 }
 
-// A sign is written only when it differs from the one last written in the
-// same column of the section; `znak` holds sign + 1, or 0 for none yet.
+// A number below 100 right-aligned in a field of two, as the stream writes
+// it: the row is laid out in place, 21,960 times per table.
+void put_two(char* at, int value) {
+  at[0] = value >= 10 ? static_cast<char>('0' + value / 10) : ' ';
+  at[1] = static_cast<char>('0' + value % 10);
+}
+
+// A row: the latitude and five cells of 9 characters. A sign is written only
+// when it differs from the one last written in the same column of the
+// section; `znak` holds sign + 1, or 0 for none yet.
 void write_row(TextStream& domy_plik, std::int16_t szerokosc, const std::array<double, 12>& domy,
                std::array<std::int16_t, 12>& znak) {
-  domy_plik << "   " << setw(2) << szerokosc << "st | ";
+  char row[kRowLength];
+  std::memcpy(row, "   ", 3);
+  put_two(row + 3, szerokosc);
+  std::memcpy(row + 5, "st | ", 5);
+  char* cell = row + 10;
   for (int i : kColumns) {
     const ZodiacalForm cusp = zodiacal_form(domy[i], Minutes::kRounded);
     if (!cusp.defined) {
-      domy_plik << "------ | ";
+      std::memcpy(cell, "------ | ", 9);
       znak[i] = 0;
-      continue;
-    }
-    domy_plik << setw(2) << cusp.h;
-    if (znak[i] != cusp.j + 1) {
-      domy_plik << sign_bare(cusp.j);
-      znak[i] = static_cast<std::int16_t>(cusp.j + 1);
     } else {
-      domy_plik << "  ";
+      put_two(cell, cusp.h);
+      if (znak[i] != cusp.j + 1) {
+        std::memcpy(cell + 2, sign_bare(cusp.j).data(), 2);
+        znak[i] = static_cast<std::int16_t>(cusp.j + 1);
+      } else {
+        std::memcpy(cell + 2, "  ", 2);
+      }
+      put_two(cell + 4, cusp.m);
+      std::memcpy(cell + 6, " | ", 3);
     }
-    domy_plik << setw(2) << cusp.m << " | ";
+    cell += 9;
   }
-  domy_plik << "\n";
+  domy_plik << std::string_view(row, kRowLength) << "\n";
 }
 
 void write_section_end(TextStream& domy_plik) { domy_plik << kRuledLine << "\n" << "\n"; }
