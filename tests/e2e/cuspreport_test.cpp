@@ -2,6 +2,8 @@
 // the report file, its echo lines, rejected passes, invalid entries and a
 // script that ends early.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,6 +219,22 @@ TEST(CuspreportFailures, NoReportFileMeansNoDialog) {
   EXPECT_TRUE(result.exited(1));
   EXPECT_NE(result.err.find("dwady.txt"), std::string::npos) << result.err;
   EXPECT_EQ(result.out.find("Podaj rok"), std::string::npos) << "the dialog must not start";
+}
+
+TEST(CuspreportFailures, FileSizeLimitKeepsTheOldReport) {
+  TempDir dir;
+  write_file(dir.file("dwady.txt"), "old report");
+  RunResult result = run_program(kCuspreport, {},
+                                 in_dir(dir.path()).with_input(Answers().script()).before([] {
+                                   signal(SIGXFSZ, SIG_IGN);
+                                   rlimit limit{2000, 2000};
+                                   setrlimit(RLIMIT_FSIZE, &limit);
+                                 }));
+  EXPECT_TRUE(result.exited(1));
+  EXPECT_NE(result.err.find("błąd zapisu pliku \"dwady.txt\": File too large"), std::string::npos)
+      << result.err;
+  EXPECT_EQ(read_file(dir.file("dwady.txt")), "old report");
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
 }
 
 TEST(CuspreportFailures, WriteErrorKeepsTheOldReport) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,21 @@ TEST(LatsheetFailures, FullDeviceBehindALinkIsWrittenInPlaceAndReported) {
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"});
 }
 
+TEST(LatsheetFiles, FifoIsWrittenInPlace) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("domy_60.txt").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = read_file(dir.file("domy_60.txt")); });
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()));
+  reader.join();
+  EXPECT_TRUE(result.exited(0)) << result.err;
+  EXPECT_EQ(received.size(), kTableBytes);
+  struct stat info;
+  ASSERT_EQ(lstat(dir.file("domy_60.txt").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"});
+}
+
 TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
   TempDir dir;
   ASSERT_EQ(mkdir(dir.file("real").c_str(), 0700), 0);
@@ -196,8 +212,6 @@ TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
   EXPECT_EQ(read_file(dir.file("real/tables.txt")).size(), kTableBytes);
   ASSERT_EQ(stat(dir.file("real/tables.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
-  std::vector<std::string> real;
-  for (const auto& name : {"tables.txt"}) real.push_back(name);
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"domy_60.txt", "real"}));
 }
 

@@ -34,6 +34,8 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
     dup2(out[1], 1);
     dup2(err[1], 2);
     if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
+    // Texts are compared in UTF-8 unless a test asks for another locale.
+    setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& setting : options.env) putenv(const_cast<char*>(setting.c_str()));
     signal(SIGPIPE, SIG_DFL);
     if (options.before_exec) options.before_exec();
@@ -113,6 +115,8 @@ ChildProcess::ChildProcess(const std::string& path, const RunOptions& options,
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 2);
     if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
+    // Texts are compared in UTF-8 unless a test asks for another locale.
+    setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& setting : options.env) putenv(const_cast<char*>(setting.c_str()));
     if (options.before_exec) options.before_exec();
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));

@@ -23,7 +23,7 @@ struct RunOptions {
   std::string cwd;                        // empty: the test's own directory
   std::string input;                      // standard input (a pipe that ends after it)
   bool close_stdout = false;              // standard output a pipe whose reader is gone
-  std::vector<std::string> env;           // extra NAME=value settings
+  std::vector<std::string> env;           // NAME=value settings (LC_ALL is C.UTF-8 unless set here)
   std::function<void()> before_exec;      // runs in the child
   int timeout_seconds = 120;
 
