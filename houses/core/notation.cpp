@@ -43,9 +43,9 @@ ZodiacalForm zodiacal_form(double x, Minutes minutes) {
   if (!(x >= 0 && x < 360)) return {false, 0, 0, 0, 0};
   // x - h is exact, and so is every product after it: a value just below a
   // whole minute stays below it.
-  const double degrees = std::floor(x);
-  auto h = static_cast<std::int16_t>(degrees);
-  const std::uint64_t tenths = tenths_of_minutes(x - degrees);
+  // For x in [0, 360) truncation is floor.
+  auto h = static_cast<std::int16_t>(x);
+  const std::uint64_t tenths = tenths_of_minutes(x - h);
   auto m = static_cast<std::int16_t>(tenths / 10);
   auto s1 = static_cast<std::int16_t>(tenths % 10);
   if (minutes == Minutes::kRounded && s1 >= 5) {
