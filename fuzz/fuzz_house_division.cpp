@@ -23,7 +23,7 @@ void fail(const char* what, double value) {
 void check_notation(double x) {
   for (houses::Minutes minutes : {houses::Minutes::kTruncated, houses::Minutes::kRounded}) {
     const houses::ZodiacalForm z = houses::zodiacal_form(x, minutes);
-    if (z.defined != (x >= 0 && x < 360)) fail("zodiacal form defined wrongly", x);
+    if (z.defined != (x >= 0 && x <= 360)) fail("zodiacal form defined wrongly", x);
     if (!z.defined) continue;
     if (z.j < 0 || z.j > 11 || z.h < 0 || z.h > 29 || z.m < 0 || z.m > 59 || z.s1 < 0 ||
         z.s1 > 9) {
@@ -31,7 +31,8 @@ void check_notation(double x) {
     }
     (void)houses::sign_spaced(z.j);
     if (minutes == houses::Minutes::kTruncated &&
-        std::fabs(z.j * 30 + z.h + (z.m + z.s1 / 10.0) / 60 - x) > 1.0 / 600 + 1e-9) {
+        std::fabs(std::remainder(z.j * 30 + z.h + (z.m + z.s1 / 10.0) / 60 - x, 360.0)) >
+            1.0 / 600 + 1e-9) {
       fail("zodiacal form does not add up", x);
     }
   }

@@ -40,10 +40,10 @@ std::string_view sign_spaced(int j) { return kSignsSpaced[j]; }
 std::string_view sign_bare(int j) { return kSignsSpaced[j].substr(1, 2); }
 
 ZodiacalForm zodiacal_form(double x, Minutes minutes) {
-  if (!(x >= 0 && x < 360)) return {false, 0, 0, 0, 0};
+  if (!(x >= 0 && x <= 360)) return {false, 0, 0, 0, 0};
   // x - h is exact, and so is every product after it: a value just below a
   // whole minute stays below it.
-  // For x in [0, 360) truncation is floor.
+  // For x in [0, 360] truncation is floor.
   auto h = static_cast<std::int16_t>(x);
   const std::uint64_t tenths = tenths_of_minutes(x - h);
   auto m = static_cast<std::int16_t>(tenths / 10);
@@ -57,7 +57,9 @@ ZodiacalForm zodiacal_form(double x, Minutes minutes) {
   // Whole signs of 30 degrees (h is not negative here).
   auto j = static_cast<std::int16_t>(h / 30);
   h = static_cast<std::int16_t>(h % 30);
-  if (minutes == Minutes::kRounded && j == 12) j = 0;
+  // A full circle (rounded up to it, or a longitude of exactly 360 that a
+  // last-bit rounding can give) is 0 degrees Aries.
+  if (j == 12) j = 0;
   return {true, j, h, m, s1};
 }
 

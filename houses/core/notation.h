@@ -14,7 +14,7 @@ std::string_view sign_spaced(int j);  // " Ar " ... " Pi "
 enum class Minutes { kTruncated, kRounded };
 
 struct ZodiacalForm {
-  bool defined;     // false for a value outside [0, 360) or not a number
+  bool defined;     // false for a value outside [0, 360] or not a number
   std::int16_t j;   // sign index 0..11
   std::int16_t h;   // whole degrees within the sign, 0..29
   std::int16_t m;   // whole minutes of arc, 0..59
@@ -25,7 +25,7 @@ struct ZodiacalForm {
 // precision), so a value just below a whole minute stays below it. The
 // truncated form cuts the tenths; the rounded form raises the minute for
 // tenths 5 to 9, carrying into degrees and signs (359 deg 59.5' or more is
-// 0 deg 0' Aries).
+// 0 deg 0' Aries; so is a longitude of exactly 360).
 ZodiacalForm zodiacal_form(double x, Minutes minutes);
 
 struct ClockForm {

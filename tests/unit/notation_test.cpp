@@ -28,6 +28,7 @@ TEST(ZodiacalForm, Boundaries) {
       {124.06666666666667, 4, 4, 4, 0, 4, 4, 4},
       {359.999, 11, 29, 59, 9, 0, 0, 0},
       {333.99, 11, 3, 59, 4, 11, 3, 59},
+      {360.0, 0, 0, 0, 0, 0, 0, 0},           // the full circle is Aries again
   };
   for (const Longitude& c : cases) {
     const ZodiacalForm t = zodiacal_form(c.x, Minutes::kTruncated);
@@ -60,7 +61,7 @@ TEST(ZodiacalForm, JustBelowAWholeMinuteStaysBelow) {
 }
 
 TEST(ZodiacalForm, OutsideTheCircleIsUndefined) {
-  for (double x : {-1e-300, 360.0, 1e300, std::numeric_limits<double>::quiet_NaN(),
+  for (double x : {-1e-300, std::nextafter(360.0, 400.0), 1e300, std::numeric_limits<double>::quiet_NaN(),
                    std::numeric_limits<double>::infinity()}) {
     EXPECT_FALSE(zodiacal_form(x, Minutes::kTruncated).defined) << x;
     EXPECT_FALSE(zodiacal_form(x, Minutes::kRounded).defined) << x;
