@@ -14,7 +14,6 @@
 namespace houses {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 void BM_HouseDivision(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
@@ -48,12 +47,11 @@ void BM_TableDivisionsOnly(benchmark::State& state) {
   const long double E = latsheet::table_obliquity();
   std::array<double, 12> domy;
   for (auto _ : state) {
-    for (int ramc = 0; ramc < 360; ++ramc) {
-      for (int szerokosc = 0; szerokosc <= 60; ++szerokosc) {
-        double RAMC = static_cast<double>((static_cast<long double>(ramc) + 1.8e-06) / 180 * kPi);
-        double szer = szerokosc == 0 ? 1e-05 : szerokosc;
-        szer = static_cast<double>(static_cast<long double>(szer) / 180 * kPi);
-        const std::int16_t flag = divide_houses(RAMC, szer, E, kHousePoints, kHouseStep, domy);
+    for (std::int16_t ramc = 0; ramc < latsheet::kSections; ++ramc) {
+      for (std::int16_t szerokosc = 0; szerokosc <= latsheet::kLastLatitude; ++szerokosc) {
+        double RAMC = latsheet::table_ramc(ramc);
+        const std::int16_t flag = divide_houses(RAMC, latsheet::table_latitude(szerokosc), E,
+                                                kHousePoints, kHouseStep, domy);
         undo_half_turn(RAMC, flag);
         benchmark::DoNotOptimize(domy);
       }

@@ -47,10 +47,9 @@ std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& pr
     print(STDOUT_FILENO, std::string(program.name) + " " + HOUSES_VERSION + "\n");
     return 0;
   }
-  std::string bad = argc == 2 || (first != "-h" && first != "--help" && first != "--version")
-                        ? std::string(first)
-                        : std::string(argv[2]);
-  report_error(program.name, "nieznany argument \"" + bad + "\"");
+  // A known option with something after it: that something is what is wrong.
+  const bool known = first == "-h" || first == "--help" || first == "--version";
+  report_error(program.name, std::string("nieznany argument \"") + argv[known ? 2 : 1] + "\"");
   print(STDERR_FILENO, program.usage);
   return 2;
 }

@@ -26,21 +26,11 @@ bool quiet = false;
 struct sigaction suspend_action;
 struct sigaction continue_action;
 
-class BlockJobControlSignals {
+// Blocks the suspend and continue handlers while the state they read changes.
+constexpr int kJobControlSignals[] = {SIGTSTP, SIGCONT};
+class BlockJobControlSignals : public termination::SignalsBlocked {
  public:
-  BlockJobControlSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
-    sigaddset(&set, SIGCONT);
-    sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~BlockJobControlSignals() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  BlockJobControlSignals(const BlockJobControlSignals&) = delete;
-  BlockJobControlSignals& operator=(const BlockJobControlSignals&) = delete;
-
- private:
-  sigset_t old_;
+  BlockJobControlSignals() : SignalsBlocked(kJobControlSignals) {}
 };
 
 void set_settings(const termios& settings) {

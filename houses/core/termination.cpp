@@ -21,20 +21,10 @@ volatile sig_atomic_t have_terminal = 0;
 
 constexpr int kStopSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
-class BlockStopSignals {
+// Blocks the signals whose handler reads the remembered path and settings.
+class BlockStopSignals : public SignalsBlocked {
  public:
-  BlockStopSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kStopSignals) sigaddset(&set, sig);
-    sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~BlockStopSignals() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  BlockStopSignals(const BlockStopSignals&) = delete;
-  BlockStopSignals& operator=(const BlockStopSignals&) = delete;
-
- private:
-  sigset_t old_;
+  BlockStopSignals() : SignalsBlocked(kStopSignals) {}
 };
 
 void on_stop_signal(int sig) {

@@ -8,9 +8,30 @@
 // the usual status 128 + signal number.
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
+#include <span>
+
 namespace houses::termination {
+
+// Keeps the given signals blocked for its lifetime, so that state their
+// handlers read is never seen half-written.
+class SignalsBlocked {
+ public:
+  explicit SignalsBlocked(std::span<const int> signals) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : signals) sigaddset(&set, sig);
+    sigprocmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_;
+};
 
 // Installs the handlers for SIGINT, SIGQUIT, SIGTERM and SIGHUP (once; later
 // calls do nothing) and ignores SIGPIPE, so that a console that goes away

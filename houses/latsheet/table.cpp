@@ -98,16 +98,23 @@ long double table_obliquity() {
   return E;
 }
 
+double table_ramc(std::int16_t ramc) {
+  double RAMC = static_cast<double>(ld{static_cast<double>(ramc)} + kRamcOffset);
+  return static_cast<double>(ld{RAMC} / 180.0f * kPi);
+}
+
+double table_latitude(std::int16_t szerokosc) {
+  double szer_geogr = szerokosc;
+  if (szer_geogr == 0) szer_geogr = kLatitudeZero;
+  return static_cast<double>(ld{szer_geogr} / 180.0f * kPi);
+}
+
 void write_section(TextStream& domy_plik, std::int16_t ramc, long double E) {
   std::array<double, 12> domy;
   std::array<std::int16_t, 12> znak{};
   for (std::int16_t szerokosc = 0; szerokosc <= kLastLatitude; ++szerokosc) {
-    double RAMC = static_cast<double>(ld{static_cast<double>(ramc)} + kRamcOffset);
-    RAMC = static_cast<double>(ld{RAMC} / 180.0f * kPi);
-    double szer_geogr = szerokosc;
-    if (szer_geogr == 0) szer_geogr = kLatitudeZero;
-    szer_geogr = static_cast<double>(ld{szer_geogr} / 180.0f * kPi);
-
+    double RAMC = table_ramc(ramc);
+    const double szer_geogr = table_latitude(szerokosc);
     const std::int16_t gregflag = divide_houses(RAMC, szer_geogr, E, kHousePoints, kHouseStep, domy);
     undo_half_turn(RAMC, gregflag);
 

@@ -15,6 +15,12 @@ constexpr std::int16_t kLastLatitude = 60;  // rows for latitudes 0..60
 // The table's fixed obliquity of the ecliptic, 23.445833 degrees, in radians.
 long double table_obliquity();
 
+// The house division's inputs for a row: the sidereal time of section `ramc`
+// and the latitude of row `szerokosc`, both in radians (latitude 0 is
+// computed a little north of the equator).
+double table_ramc(std::int16_t ramc);
+double table_latitude(std::int16_t szerokosc);
+
 // Computes and writes the whole section of sidereal time `ramc` (degrees):
 // heading, 61 rows and the section end.
 void write_section(TextStream& domy_plik, std::int16_t ramc, long double E);

@@ -32,24 +32,6 @@ struct Answers {
   }
 };
 
-std::vector<std::string> report_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return lines;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 struct ScriptRun {
   RunResult result;
   std::string report;
@@ -61,7 +43,7 @@ ScriptRun run_script(const std::string& script) {
   ScriptRun run;
   run.result = run_program(kCuspreport, {}, in_dir(dir.path()).with_input(script));
   run.report = read_file(dir.file("dwady.txt"));
-  run.lines = report_lines(run.report);
+  run.lines = crlf_lines(run.report);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
   return run;
 }
@@ -172,9 +154,9 @@ TEST(CuspreportScript, RejectedPassesAndInvalidEntries) {
   }
   // Every invalid entry was answered with a message and the prompt again.
   const std::string& out = run.result.out;
-  EXPECT_EQ(count(out, "Minuty :  "), 3u + 1) << "three passes and one invalid minute entry";
-  EXPECT_EQ(count(out, "Sekundy:  "), 3u + 1) << "three passes and one seconds entry out of range";
-  EXPECT_EQ(count(out, "\nStopnie: "), 4u + 1) << "two passes and one invalid degree entry";
+  EXPECT_EQ(occurrences(out, "Minuty :  "), 3u + 1) << "three passes and one invalid minute entry";
+  EXPECT_EQ(occurrences(out, "Sekundy:  "), 3u + 1) << "three passes and one seconds entry out of range";
+  EXPECT_EQ(occurrences(out, "\nStopnie: "), 4u + 1) << "two passes and one invalid degree entry";
 }
 
 TEST(CuspreportScript, EndOfInputBeforeTheDialogEndsKeepsTheOldReport) {

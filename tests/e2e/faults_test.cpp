@@ -20,17 +20,6 @@ const std::string kCuspreport = CUSPREPORT_PATH;
 const std::string kDateGroup = "1990\n5\n15\n14\n30\n0\n1\nt\nt\n";
 const std::string kLocationGroup = "21\n0\n52\n13.75\nt\n";
 
-std::vector<std::string> crlf_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 2;
-  }
-}
-
 TEST(Arguments, HelpVersionAndUnknownArguments) {
   struct Case {
     std::vector<std::string> args;
@@ -139,12 +128,7 @@ TEST(ExtremeEntries, RejectedAtEveryKindOfPrompt) {
   TempDir dir;
   RunResult result = run_program(kCuspreport, {}, in_dir(dir.path()).with_input(script).with_env("LC_ALL=C.UTF-8"));
   ASSERT_TRUE(result.exited(0)) << result.err;
-  std::size_t messages = 0;
-  for (std::size_t at = result.out.find("Niepoprawna liczba"); at != std::string::npos;
-       at = result.out.find("Niepoprawna liczba", at + 1)) {
-    ++messages;
-  }
-  EXPECT_EQ(messages, 10u);
+  EXPECT_EQ(occurrences(result.out, "Niepoprawna liczba"), 10u);
   TempDir plain_dir;
   RunResult plain = run_program(kCuspreport, {}, in_dir(plain_dir.path()).with_input(kDateGroup + kLocationGroup + "x\n"));
   ASSERT_TRUE(plain.exited(0));

@@ -19,21 +19,6 @@ namespace {
 const std::string kLatsheet = LATSHEET_PATH;
 constexpr std::size_t kTableBytes = 1352520;
 
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start) + "<no line end>");
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 // One run shared by the tests that only read its table.
 class TableFile : public ::testing::Test {
  protected:
@@ -41,7 +26,7 @@ class TableFile : public ::testing::Test {
     dir_ = new TempDir;
     result_ = new RunResult(run_program(kLatsheet, {}, in_dir(dir_->path())));
     table_ = new std::string(read_file(dir_->file("domy_60.txt")));
-    lines_ = new std::vector<std::string>(split_lines(*table_));
+    lines_ = new std::vector<std::string>(crlf_lines(*table_));
   }
   static void TearDownTestSuite() {
     delete lines_;

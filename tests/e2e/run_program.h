@@ -91,6 +91,11 @@ class TempDir {
 };
 
 std::string read_file(const std::string& path);
+// The lines of a text with DOS line ends, as an editor shows them: split at
+// each CR LF; a last line without one is a line too.
+std::vector<std::string> crlf_lines(const std::string& text);
+// How often `what` stands in `text`.
+std::size_t occurrences(const std::string& text, const std::string& what);
 void write_file(const std::string& path, const std::string& content);
 
 }  // namespace houses::testing
