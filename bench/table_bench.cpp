@@ -8,12 +8,17 @@
 
 #include "core/house_division.h"
 #include "core/notation.h"
-#include "core/text_stream.h"
+#include "cuspreport/dwada_division.h"
+#include "files/text_stream.h"
 #include "latsheet/table.h"
 
 namespace houses {
 namespace {
 
+using cuspreport::kDwadaPoints;
+using cuspreport::kDwadaStep;
+using latsheet::kHousePoints;
+using latsheet::kHouseStep;
 
 void BM_HouseDivision(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
@@ -22,8 +27,7 @@ void BM_HouseDivision(benchmark::State& state) {
   std::array<double, 2 * kMaxPoints> domy;
   double ramc = 0.5;
   for (auto _ : state) {
-    double RAMC = ramc;
-    benchmark::DoNotOptimize(divide_houses(RAMC, 0.9, E, N, step, domy));
+    benchmark::DoNotOptimize(divide_houses(ramc, 0.9, E, N, step, domy));
     benchmark::DoNotOptimize(domy);
     ramc += 0.01;
     if (ramc > 6) ramc = 0.5;
@@ -49,10 +53,9 @@ void BM_TableDivisionsOnly(benchmark::State& state) {
   for (auto _ : state) {
     for (std::int16_t ramc = 0; ramc < latsheet::kSections; ++ramc) {
       for (std::int16_t szerokosc = 0; szerokosc <= latsheet::kLastLatitude; ++szerokosc) {
-        double RAMC = latsheet::table_ramc(ramc);
-        const std::int16_t flag = divide_houses(RAMC, latsheet::table_latitude(szerokosc), E,
-                                                kHousePoints, kHouseStep, domy);
-        undo_half_turn(RAMC, flag);
+        benchmark::DoNotOptimize(divide_houses(latsheet::table_ramc(ramc),
+                                               latsheet::table_latitude(szerokosc), E, kHousePoints,
+                                               kHouseStep, domy));
         benchmark::DoNotOptimize(domy);
       }
     }

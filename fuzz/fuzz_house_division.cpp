@@ -12,6 +12,8 @@
 
 #include "core/house_division.h"
 #include "core/notation.h"
+#include "cuspreport/dwada_division.h"
+#include "latsheet/table.h"
 
 namespace {
 
@@ -25,8 +27,7 @@ void check_notation(double x) {
     const houses::ZodiacalForm z = houses::zodiacal_form(x, minutes);
     if (z.defined != (x >= 0 && x <= 360)) fail("zodiacal form defined wrongly", x);
     if (!z.defined) continue;
-    if (z.j < 0 || z.j > 11 || z.h < 0 || z.h > 29 || z.m < 0 || z.m > 59 || z.s1 < 0 ||
-        z.s1 > 9) {
+    if (z.j < 0 || z.j > 11 || z.h < 0 || z.h > 29 || z.m < 0 || z.m > 59 || z.s1 < 0 || z.s1 > 9) {
       fail("zodiacal field out of range", x);
     }
     (void)houses::sign_spaced(z.j);
@@ -49,15 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&szer_geogr, data + 8, 8);
   std::memcpy(&obliquity, data + 16, 8);
   const bool dwady = data[24] & 1;
-  const int N = dwady ? houses::kDwadaPoints : houses::kHousePoints;
-  const double step = dwady ? houses::kDwadaStep : houses::kHouseStep;
+  const int N = dwady ? houses::cuspreport::kDwadaPoints : houses::latsheet::kHousePoints;
+  const double step = dwady ? houses::cuspreport::kDwadaStep : houses::latsheet::kHouseStep;
 
   std::array<double, 2 * houses::kMaxPoints> domy;
   const double given = RAMC;
-  const std::int16_t flag =
+  const houses::Division division =
       houses::divide_houses(RAMC, szer_geogr, static_cast<long double>(obliquity), N, step, domy);
-  if (flag != 0 && flag != 1) fail("half-turn flag", flag);
-  houses::undo_half_turn(RAMC, flag);
+  if (division.half_turn != 0 && division.half_turn != 1)
+    fail("half-turn flag", division.half_turn);
+  RAMC = division.RAMC;
 
   const double pi = 3.141592653589793;
   const bool handed_over = given > 1e-8 && given < 2 * pi && std::fabs(szer_geogr) > 1e-9 &&

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_entry.h"
+#include "console/detail/number_entry.h"
 
 namespace {
 

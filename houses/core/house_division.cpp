@@ -42,8 +42,8 @@ double Angle(double x, double y) {
   return a;
 }
 
-std::int16_t divide_houses(double& RAMC, double szer_geogr, long double E, int N, double step,
-                           std::span<double> domy) {
+Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
+                       std::span<double> domy) {
   assert(N >= 1 && N <= kMaxPoints);
   assert(domy.size() >= static_cast<std::size_t>(2 * N));
   const double sinE = std::sin(static_cast<double>(E));
@@ -63,9 +63,9 @@ std::int16_t divide_houses(double& RAMC, double szer_geogr, long double E, int N
   if (IC > 360) IC = minus(IC, 360);
 
   // Ascendant and descendant.
-  double Asc = Angle(static_cast<double>(-ld{std::sin(RAMC)} * cosE -
-                                         ld{std::tan(szer_geogr)} * sinE),
-                     std::cos(RAMC));
+  double Asc =
+      Angle(static_cast<double>(-ld{std::sin(RAMC)} * cosE - ld{std::tan(szer_geogr)} * sinE),
+            std::cos(RAMC));
   Asc = to_degrees(Asc);
   if (Asc >= 360) Asc = minus(Asc, 360);
   if (Asc < 0) Asc = plus(Asc, 360);
@@ -75,13 +75,13 @@ std::int16_t divide_houses(double& RAMC, double szer_geogr, long double E, int N
   // Half turn: start the construction from whichever of ascendant and
   // descendant lies in the first half circle; with the ascendant there, every
   // right ascension of the construction is shifted by pi.
-  std::int16_t gregflag = 0;
+  std::int16_t half_turn = 0;
   if (Desc >= 180) {
     RAMC = plus(RAMC, kPi);
     if (RAMC >= kTwoPi) RAMC = minus(RAMC, kTwoPi);
     Desc = Asc;
     MC = IC;
-    gregflag = 1;
+    half_turn = 1;
   }
   MC = to_radians(MC);
   Desc = to_radians(Desc);
@@ -90,8 +90,8 @@ std::int16_t divide_houses(double& RAMC, double szer_geogr, long double E, int N
   // of the horizon from the descendant to the meridian.
   const double FI = std::asin(static_cast<double>(ld{std::sin(RAMC)} / std::sin(MC)));
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
-  double BETA = std::asin(static_cast<double>(ld{std::sin(static_cast<double>(arc_to_mc))} *
-                                              std::sin(FI)));
+  double BETA =
+      std::asin(static_cast<double>(ld{std::sin(static_cast<double>(arc_to_mc))} * std::sin(FI)));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
@@ -134,7 +134,7 @@ std::int16_t divide_houses(double& RAMC, double szer_geogr, long double E, int N
   for (int i = 0; i < N; ++i) {
     double zmienna = plus(domy1[i], 180);
     if (zmienna >= 360) zmienna = minus(zmienna, 360);
-    if (gregflag == 0) {
+    if (half_turn == 0) {
       domy[N + i] = domy1[i];
       domy[i] = zmienna;
     } else {
@@ -142,13 +142,13 @@ std::int16_t divide_houses(double& RAMC, double szer_geogr, long double E, int N
       domy[N + i] = zmienna;
     }
   }
-  return gregflag;
-}
 
-void undo_half_turn(double& RAMC, std::int16_t gregflag) {
-  if (gregflag != 1) return;
-  RAMC = plus(RAMC, kPi);
-  if (RAMC >= kTwoPi) RAMC = minus(RAMC, kTwoPi);
+  // Turn RAMC back by the same two steps that moved it on.
+  if (half_turn == 1) {
+    RAMC = plus(RAMC, kPi);
+    if (RAMC >= kTwoPi) RAMC = minus(RAMC, kTwoPi);
+  }
+  return {half_turn, RAMC};
 }
 
 }  // namespace houses

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/console.h"
-#include "core/text_stream.h"
+#include "console/console.h"
+#include "files/text_stream.h"
 
 namespace houses::cuspreport {
 
 struct BirthData {
   std::int16_t year, month, day;  // as typed
-  double hour;        // Universal Time of birth, hours, not reduced to [0, 24)
-  double dl_geogr;    // geographic longitude, degrees, east positive
-  double szer_geogr;  // geographic latitude, radians, north positive, never 0
+  double hour;                    // Universal Time of birth, hours, not reduced to [0, 24)
+  double dl_geogr;                // geographic longitude, degrees, east positive
+  double szer_geogr;              // geographic latitude, radians, north positive, never 0
 };
 
 // The report's first line.

@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/console.h"
-#include "core/diagnostics.h"
+#include "console/console.h"
 #include "core/house_division.h"
-#include "core/output_file.h"
 #include "core/sidereal_time.h"
-#include "core/text_stream.h"
 #include "cuspreport/dialog.h"
+#include "cuspreport/dwada_division.h"
 #include "cuspreport/report.h"
+#include "files/output_file.h"
+#include "files/text_stream.h"
+#include "system/diagnostics.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ constexpr ProgramInfo kProgram = {
     "Odpowiedzi można też podać ze skryptu: cuspreport < odpowiedzi.txt\n"};
 
 int report_failure(const OutputFile& file, std::string_view what) {
-  report_error(kProgram.name, std::string(what) + " pliku \"" + file.name() + "\": " +
-                                  system_reason(file.error()));
+  report_error(kProgram.name, std::string(what) + " pliku \"" + file.name() +
+                                  "\": " + system_reason(file.error()));
   return 1;
 }
 
@@ -59,15 +60,15 @@ int main(int argc, char** argv) {
   // Sidereal time and the right ascension of the midheaven.
   const SiderealTime sidereal =
       sidereal_time(birth->year, birth->month, birth->day, birth->hour, gregflag, birth->dl_geogr);
-  double RAMC = sidereal.RAMC;
 
   // House division: one point per dwada.
-  std::array<double, 2 * kDwadaPoints> domy;
-  gregflag = divide_houses(RAMC, birth->szer_geogr, sidereal.E, kDwadaPoints, kDwadaStep, domy);
+  std::array<double, 2 * cuspreport::kDwadaPoints> domy;
+  const Division division = divide_houses(sidereal.RAMC, birth->szer_geogr, sidereal.E,
+                                          cuspreport::kDwadaPoints, cuspreport::kDwadaStep, domy);
 
   // The report is complete before the closing screen: it is in place even if
   // the user leaves at the last key with Ctrl-C.
-  cuspreport::write_report(domy_plik, sidereal.Czas_G, RAMC, gregflag, domy);
+  cuspreport::write_report(domy_plik, sidereal.Czas_G, division.RAMC, domy);
   if (!domy_plik.flush() || !file.commit()) return report_failure(file, "błąd zapisu");
 
   cuspreport::show_closing_message(console);

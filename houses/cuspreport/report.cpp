@@ -1,6 +1,5 @@
 #include "cuspreport/report.h"
 
-
 #include "core/house_division.h"
 #include "core/notation.h"
 
@@ -14,7 +13,12 @@ constexpr double kPi = 3.141592653589793;
 void write_clock(TextStream& domy_plik, double hours) {
   const ClockForm t = clock_form(hours);
   if (!t.defined) {
-    domy_plik << "--" << " h " << "--" << " m " << "  --" << " s ";
+    domy_plik << "--"
+              << " h "
+              << "--"
+              << " m "
+              << "  --"
+              << " s ";
     return;
   }
   domy_plik << setw(2) << t.h << " h " << setw(2) << t.m << " m " << setw(4) << t.s << " s ";
@@ -40,12 +44,10 @@ void write_dwada(TextStream& domy_plik, int i, double longitude, std::int16_t& n
 
 }  // namespace
 
-void write_report(TextStream& domy_plik, double Czas_G, double RAMC, std::int16_t gregflag,
-                  std::span<const double> domy) {
+void write_report(TextStream& domy_plik, double Czas_G, double RAMC, std::span<const double> domy) {
   domy_plik << "\n\nCzas gwiazdowy  : ";
   write_clock(domy_plik, Czas_G);
 
-  undo_half_turn(RAMC, gregflag);
   RAMC = static_cast<double>(ld{RAMC} * 12.0f / kPi);  // radians to hours
   domy_plik << "\nRA of MC        : ";
   write_clock(domy_plik, RAMC);

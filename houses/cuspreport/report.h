@@ -5,22 +5,20 @@
 #include <cstdint>
 #include <span>
 
-#include "core/console.h"
-#include "core/text_stream.h"
+#include "console/console.h"
+#include "files/text_stream.h"
 
 namespace houses::cuspreport {
 
 // Writes the sidereal-time line, the midheaven line and the dwad listing.
 //  Czas_G   sidereal time, hours
-//  RAMC     radians, as the house division left it (half a turn on when
-//           gregflag is 1; it is turned back here before it is written)
+//  RAMC     radians, as the house division gives it back
 //  domy     144 longitudes, entry 12 * (house - 1) + (dwada - 1)
 // Positions are written truncated to tenths of a minute. A value the
 // notation cannot show (not a number, outside its range) is written as
 // dashes of the same width: "--" for hours and minutes, "  --" for seconds,
 // "-- -- --.-" for a position.
-void write_report(TextStream& domy_plik, double Czas_G, double RAMC, std::int16_t gregflag,
-                  std::span<const double> domy);
+void write_report(TextStream& domy_plik, double Czas_G, double RAMC, std::span<const double> domy);
 
 // "Press any key": drops the keys typed ahead, waits for one key (the end
 // of the input counts as one).

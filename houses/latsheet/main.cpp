@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/console.h"
-#include "core/diagnostics.h"
-#include "core/output_file.h"
-#include "core/text_stream.h"
+#include "console/console.h"
+#include "files/output_file.h"
+#include "files/text_stream.h"
 #include "latsheet/table.h"
+#include "system/diagnostics.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ void show_progress(Console& console, std::int16_t ramc) {
 }
 
 int report_write_failure(const OutputFile& file) {
-  report_error(kProgram.name, "błąd zapisu pliku \"" + file.name() + "\": " +
-                                  system_reason(file.error()) +
+  report_error(kProgram.name, "błąd zapisu pliku \"" + file.name() +
+                                  "\": " + system_reason(file.error()) +
                                   "; poprzednia zawartość pliku pozostaje bez zmian.");
   return 1;
 }

@@ -88,7 +88,10 @@ void write_row(TextStream& domy_plik, std::int16_t szerokosc, const std::array<d
   domy_plik << std::string_view(row, kRowLength) << "\n";
 }
 
-void write_section_end(TextStream& domy_plik) { domy_plik << kRuledLine << "\n" << "\n"; }
+void write_section_end(TextStream& domy_plik) {
+  domy_plik << kRuledLine << "\n"
+            << "\n";
+}
 
 }  // namespace
 
@@ -113,14 +116,12 @@ void write_section(TextStream& domy_plik, std::int16_t ramc, long double E) {
   std::array<double, 12> domy;
   std::array<std::int16_t, 12> znak{};
   for (std::int16_t szerokosc = 0; szerokosc <= kLastLatitude; ++szerokosc) {
-    double RAMC = table_ramc(ramc);
-    const double szer_geogr = table_latitude(szerokosc);
-    const std::int16_t gregflag = divide_houses(RAMC, szer_geogr, E, kHousePoints, kHouseStep, domy);
-    undo_half_turn(RAMC, gregflag);
+    const Division division = divide_houses(table_ramc(ramc), table_latitude(szerokosc), E,
+                                            kHousePoints, kHouseStep, domy);
 
     // The heading shows the midheaven of the latitude-0 row, so it is written
     // after that row's division, still ahead of the row itself.
-    if (szerokosc == 0) write_section_heading(domy_plik, RAMC, domy[9]);
+    if (szerokosc == 0) write_section_heading(domy_plik, division.RAMC, domy[9]);
     write_row(domy_plik, szerokosc, domy, znak);
   }
   write_section_end(domy_plik);

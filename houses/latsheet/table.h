@@ -5,11 +5,17 @@
 
 #include <cstdint>
 
-#include "core/text_stream.h"
+#include "files/text_stream.h"
 
 namespace houses::latsheet {
 
-constexpr std::int16_t kSections = 360;   // ramc 0..359
+// Points per half circle and the arc between them, 30 degrees in radians
+// written to 9 decimals, as the tables were built with (6 steps fall short of
+// pi by 3.59e-09).
+constexpr int kHousePoints = 6;
+constexpr double kHouseStep = 0.523598775;
+
+constexpr std::int16_t kSections = 360;     // ramc 0..359
 constexpr std::int16_t kLastLatitude = 60;  // rows for latitudes 0..60
 
 // The table's fixed obliquity of the ecliptic, 23.445833 degrees, in radians.

@@ -1,4 +1,4 @@
-#include "core/charset.h"
+#include "system/charset.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,9 @@ TEST(Charset, ChoiceOfConversionFollowsTheCodesetName) {
 }
 
 TEST(Charset, PolishInIso88592ThroughIconv) {
-  EXPECT_EQ(to_console_charset("zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "ISO-8859-2"),
-            "za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1 ja\xbc\xf1 ZA\xaf\xd3\xa3\xc6 G\xca\xa6L\xa1 JA\xac\xd1");
+  EXPECT_EQ(
+      to_console_charset("zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "ISO-8859-2"),
+      "za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1 ja\xbc\xf1 ZA\xaf\xd3\xa3\xc6 G\xca\xa6L\xa1 JA\xac\xd1");
 }
 
 TEST(Charset, Iso88592GoesOnAfterWhatItCannotShow) {

@@ -1,6 +1,6 @@
 // Tests of the dialog's number entries: which lines are numbers, the 16-bit
 // range, the decimal comma and the single rounding to a float.
-#include "core/number_entry.h"
+#include "console/detail/number_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The report's sidereal-time, midheaven and dwad lines, and the dialog's
 // conversions of what the user typed.
+#include "cuspreport/report.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,21 +10,20 @@
 #include <string>
 
 #include "core/house_division.h"
-#include "core/text_stream.h"
 #include "cuspreport/dialog.h"
-#include "cuspreport/report.h"
+#include "cuspreport/dwada_division.h"
+#include "files/text_stream.h"
 
 namespace houses::cuspreport {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-std::string report_text(double Czas_G, double RAMC, std::int16_t gregflag,
-                        const std::array<double, 144>& domy) {
+std::string report_text(double Czas_G, double RAMC, const std::array<double, 144>& domy) {
   StringSink sink;
   TextStream out(sink);
   out << setprecision(5);  // as the dialog leaves the stream
-  write_report(out, Czas_G, RAMC, gregflag, domy);
+  write_report(out, Czas_G, RAMC, domy);
   out.flush();
   return sink.text;
 }
@@ -33,7 +34,8 @@ std::string lines_of(const std::string& text, std::initializer_list<int> wanted)
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find("\r\n", start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     for (int w : wanted) {
       if (w == index) picked += line + "\n";
     }
@@ -55,7 +57,7 @@ TEST(Report, KnownListing) {
   domy[23] = 359.999;
   const double hours = 20 + 3.0 / 60 + 7.5 / 3600;
   const double RAMC = hours / 12 * kPi;
-  const std::string text = report_text(5.2092, RAMC, 0, domy);
+  const std::string text = report_text(5.2092, RAMC, domy);
   // Line 0 is empty: the listing starts with its own line breaks.
   EXPECT_EQ(lines_of(text, {2, 3, 4, 5, 6, 7, 16, 17, 18, 28}),
             "Czas gwiazdowy  :  5 h 12 m 33.12 s \n"
@@ -75,13 +77,14 @@ TEST(Report, KnownListing) {
 TEST(Report, EveryDwadLineHasItsPlace) {
   std::array<double, 144> domy;
   for (int i = 0; i < 144; ++i) domy[i] = i * 2.5;
-  const std::string text = report_text(0, 1, 0, domy);
+  const std::string text = report_text(0, 1, domy);
   const std::size_t listing = text.find("\r\nDom  1:");
   ASSERT_NE(listing, std::string::npos);
   int lines = 0, labels = 0;
   for (std::size_t at = listing; at != std::string::npos; at = text.find("\r\n", at + 2)) {
     std::size_t next = text.find("\r\n", at + 2);
-    std::string line = text.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+    std::string line =
+        text.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
     EXPECT_EQ(line.size(), 31u) << line;
     if (line.rfind("Dom ", 0) == 0) {
       ++labels;
@@ -99,29 +102,28 @@ TEST(Report, SecondsAtTheEdges) {
   std::array<double, 144> domy{};
   // Exactly 0 seconds; 59.99999... seconds written as 60; a tiny remainder
   // in exponent form.
-  EXPECT_EQ(lines_of(report_text(5.0, 0.5000000001 / 12 * kPi, 0, domy), {2, 3}),
+  EXPECT_EQ(lines_of(report_text(5.0, 0.5000000001 / 12 * kPi, domy), {2, 3}),
             "Czas gwiazdowy  :  5 h  0 m    0 s \n"
             "RA of MC        :  0 h 30 m 3.6e-07 s \n");
-  EXPECT_EQ(lines_of(report_text(23.999999999, 1, 0, domy), {2}),
+  EXPECT_EQ(lines_of(report_text(23.999999999, 1, domy), {2}),
             "Czas gwiazdowy  : 23 h 59 m   60 s \n");
 }
 
-TEST(Report, HalfTurnIsUndoneBeforeTheMidheavenLine) {
+TEST(Report, MidheavenLineInHours) {
   std::array<double, 144> domy{};
   const double hours = 5.5 + 10.0 / 3600;
-  const double turned = hours / 12 * kPi + kPi;
-  EXPECT_EQ(lines_of(report_text(1, turned, 1, domy), {3}), "RA of MC        :  5 h 30 m   10 s \n");
-  EXPECT_EQ(lines_of(report_text(1, turned, 0, domy), {3}), "RA of MC        : 17 h 30 m   10 s \n");
+  EXPECT_EQ(lines_of(report_text(1, hours / 12 * kPi, domy), {3}),
+            "RA of MC        :  5 h 30 m   10 s \n");
   // A sidereal time of a whole turn or more is not reduced: hour 24.
-  EXPECT_EQ(lines_of(report_text(1, 2 * kPi + kPi * 1e-08, 0, domy), {3}).substr(0, 27),
+  EXPECT_EQ(lines_of(report_text(1, 2 * kPi + kPi * 1e-08, domy), {3}).substr(0, 27),
             "RA of MC        : 24 h  0 m");
 }
 
 TEST(Report, ValuesTheNotationCannotShowAreDashes) {
   std::array<double, 144> domy{};
   domy[0] = std::numeric_limits<double>::quiet_NaN();
-  const std::string text =
-      report_text(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), 0, domy);
+  const std::string text = report_text(std::numeric_limits<double>::quiet_NaN(),
+                                       std::numeric_limits<double>::quiet_NaN(), domy);
   EXPECT_EQ(lines_of(text, {2, 3, 5}),
             "Czas gwiazdowy  : -- h -- m   -- s \n"
             "RA of MC        : -- h -- m   -- s \n"
@@ -159,12 +161,10 @@ TEST(Dialog, ZeroLatitudeGivesTheAscendant) {
   double Asc = Angle(x, std::cos(RAMC_given)) * 180 / kPi;  // on the equator tan(latitude) is 0
 
   std::array<double, 144> domy;
-  double RAMC = RAMC_given;
-  divide_houses(RAMC, 1e-09 / 180 * kPi, E, kDwadaPoints, kDwadaStep, domy);
+  divide_houses(RAMC_given, 1e-09 / 180 * kPi, E, kDwadaPoints, kDwadaStep, domy);
   EXPECT_NEAR(std::fabs(domy[0] - Asc), 180, 1e-3) << "the old replacement really is wrong here";
 
-  RAMC = RAMC_given;
-  divide_houses(RAMC, latitude_radians(0, 0), E, kDwadaPoints, kDwadaStep, domy);
+  divide_houses(RAMC_given, latitude_radians(0, 0), E, kDwadaPoints, kDwadaStep, domy);
   EXPECT_NEAR(domy[0], Asc, 1e-6);
   for (int k = 1; k < 12; ++k) {
     const double step = std::fmod(domy[k] - domy[k - 1] + 360, 360);

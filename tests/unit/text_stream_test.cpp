@@ -1,6 +1,6 @@
 // The text stream: width for one item, precision that stays, DOS line ends,
 // and a sink that fails.
-#include "core/text_stream.h"
+#include "files/text_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace {
 TEST(TextStream, WidthAppliesToTheNextItemOnly) {
   StringSink sink;
   TextStream out(sink);
-  out << setw(3) << 7 << 7 << "|" << setw(4) << "ab" << "|" << setw(2) << -20 << setw(1) << 123
-      << "|" << setw(6) << 12.5 << setw(0) << 1;
+  out << setw(3) << 7 << 7 << "|" << setw(4) << "ab"
+      << "|" << setw(2) << -20 << setw(1) << 123 << "|" << setw(6) << 12.5 << setw(0) << 1;
   out.flush();
   EXPECT_EQ(sink.text, "  77|  ab|-20123|  12.51");
 }
@@ -29,8 +29,8 @@ TEST(TextStream, IntegersOfEveryMagnitude) {
 TEST(TextStream, PrecisionStaysSetAndStartsAtSix) {
   StringSink sink;
   TextStream out(sink);
-  out << 1.0 / 3 << " " << setprecision(4) << 30.5 << " " << 12.34567f << " "
-      << setprecision(5) << 0.015625;
+  out << 1.0 / 3 << " " << setprecision(4) << 30.5 << " " << 12.34567f << " " << setprecision(5)
+      << 0.015625;
   out.flush();
   EXPECT_EQ(sink.text, "0.333333 30.5 12.3457 0.01563");
 }

@@ -1,4 +1,4 @@
-#include "core/charset.h"
+#include "system/charset.h"
 
 #include <errno.h>
 #include <iconv.h>

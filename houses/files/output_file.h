@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_stream.h"
+#include "files/text_stream.h"
 
 namespace houses {
 

@@ -1,13 +1,13 @@
-#include "core/console.h"
+#include "console/console.h"
 
 #include <errno.h>
 #include <poll.h>
 #include <unistd.h>
 
-#include "core/charset.h"
-#include "core/number_entry.h"
-#include "core/terminal_modes.h"
-#include "core/termination.h"
+#include "console/detail/number_entry.h"
+#include "console/detail/terminal_modes.h"
+#include "system/charset.h"
+#include "system/termination.h"
 
 namespace houses {
 namespace {
@@ -136,11 +136,13 @@ void Console::discard_waiting_keys() {
 }
 
 std::optional<std::int16_t> Console::read_int(std::string_view prompt) {
-  return read_number<std::int16_t>(*this, prompt, [this] { return read_entry(); }, parse_int_entry);
+  return read_number<std::int16_t>(
+      *this, prompt, [this] { return read_entry(); }, parse_int_entry);
 }
 
 std::optional<float> Console::read_float(std::string_view prompt) {
-  return read_number<float>(*this, prompt, [this] { return read_entry(); }, parse_float_entry);
+  return read_number<float>(
+      *this, prompt, [this] { return read_entry(); }, parse_float_entry);
 }
 
 void Console::keep_keys_quiet(bool quiet) {

@@ -1,4 +1,4 @@
-#include "core/termination.h"
+#include "system/termination.h"
 
 #include <errno.h>
 #include <limits.h>

@@ -1,4 +1,4 @@
-#include "core/text_stream.h"
+#include "files/text_stream.h"
 
 #include <algorithm>
 #include <cstring>

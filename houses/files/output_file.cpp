@@ -1,4 +1,4 @@
-#include "core/output_file.h"
+#include "files/output_file.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/termination.h"
+#include "system/termination.h"
 
 namespace houses {
 namespace {

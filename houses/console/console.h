@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/input_reader.h"
+#include "console/detail/input_reader.h"
 
 namespace houses {
 
@@ -81,8 +81,8 @@ class Console {
 
   bool output_is_terminal_ = false;
   bool input_is_terminal_ = false;
-  bool utf8_ = false;            // keys are whole UTF-8 characters
-  bool output_failed_ = false;   // standard output has gone away
+  bool utf8_ = false;           // keys are whole UTF-8 characters
+  bool output_failed_ = false;  // standard output has gone away
   std::string codeset_;
   InputReader input_{0};
 };

@@ -1,6 +1,6 @@
 // Parsing the numbers typed in the dialog: the syntax is checked here, the
 // decimal-to-float rounding is left to strtof on a normalised copy.
-#include "core/number_entry.h"
+#include "console/detail/number_entry.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/input_reader.h"
+#include "console/detail/input_reader.h"
 
 #include <errno.h>
 #include <poll.h>

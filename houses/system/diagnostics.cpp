@@ -1,4 +1,4 @@
-#include "core/diagnostics.h"
+#include "system/diagnostics.h"
 
 #include <errno.h>
 #include <string.h>
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/charset.h"
+#include "system/charset.h"
 
 namespace houses {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/terminal_modes.h"
+#include "console/detail/terminal_modes.h"
 
 #include <errno.h>
 #include <signal.h>
@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "core/termination.h"
+#include "system/termination.h"
 
 namespace houses::terminal_modes {
 namespace {
