@@ -8,15 +8,13 @@
 
 #include "core/house_division.h"
 #include "core/notation.h"
-#include "cuspreport/dwada_division.h"
+#include "chart/dwada_division.h"
 #include "files/text_stream.h"
 #include "latsheet/table.h"
 
 namespace houses {
 namespace {
 
-using cuspreport::kDwadaPoints;
-using cuspreport::kDwadaStep;
 using latsheet::kHousePoints;
 using latsheet::kHouseStep;
 

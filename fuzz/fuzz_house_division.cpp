@@ -12,7 +12,7 @@
 
 #include "core/house_division.h"
 #include "core/notation.h"
-#include "cuspreport/dwada_division.h"
+#include "chart/dwada_division.h"
 #include "latsheet/table.h"
 
 namespace {
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&szer_geogr, data + 8, 8);
   std::memcpy(&obliquity, data + 16, 8);
   const bool dwady = data[24] & 1;
-  const int N = dwady ? houses::cuspreport::kDwadaPoints : houses::latsheet::kHousePoints;
-  const double step = dwady ? houses::cuspreport::kDwadaStep : houses::latsheet::kHouseStep;
+  const int N = dwady ? houses::kDwadaPoints : houses::latsheet::kHousePoints;
+  const double step = dwady ? houses::kDwadaStep : houses::latsheet::kHouseStep;
 
   std::array<double, 2 * houses::kMaxPoints> domy;
   const double given = RAMC;

@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "cuspreport/dwada_division.h"
+#include "chart/dwada_division.h"
 #include "latsheet/table.h"
 
 namespace houses {
 namespace {
 
-using cuspreport::kDwadaPoints;
-using cuspreport::kDwadaStep;
 using latsheet::kHousePoints;
 using latsheet::kHouseStep;
 
@@ -219,7 +217,7 @@ TEST(HouseDivision, HalfTurnThereAndBackKeepsTheRoundings) {
   EXPECT_NEAR(there_and_back(thirty), thirty, 1e-15);
   std::array<double, 144> domy;
   const Division division = divide_houses(thirty, radians(52), obliquity(23.44),
-                                          cuspreport::kDwadaPoints, cuspreport::kDwadaStep, domy);
+                                          kDwadaPoints, kDwadaStep, domy);
   EXPECT_EQ(division.half_turn, 1);
   EXPECT_EQ(division.RAMC, there_and_back(thirty));
 }

@@ -1,6 +1,6 @@
-// The report's sidereal-time, midheaven and dwad lines, and the dialog's
-// conversions of what the user typed.
-#include "cuspreport/report.h"
+// The report: its echo lines and its sidereal-time, midheaven and dwad
+// lines.
+#include "chart/report_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,10 @@
 #include <limits>
 #include <string>
 
-#include "core/house_division.h"
-#include "cuspreport/dialog.h"
-#include "cuspreport/dwada_division.h"
+#include "chart/chart.h"
 #include "files/text_stream.h"
 
-namespace houses::cuspreport {
+namespace houses {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -23,7 +21,7 @@ std::string report_text(double Czas_G, double RAMC, const std::array<double, 144
   StringSink sink;
   TextStream out(sink);
   out << setprecision(5);  // as the dialog leaves the stream
-  write_report(out, Czas_G, RAMC, domy);
+  write_listing(out, Czas_G, RAMC, domy);
   out.flush();
   return sink.text;
 }
@@ -130,48 +128,87 @@ TEST(Report, ValuesTheNotationCannotShowAreDashes) {
             "Dom  1:   Dwada  1:  -- -- --.-\n");
 }
 
-TEST(Dialog, UniversalTimeFromTheClock) {
-  EXPECT_EQ(universal_time(14, 30, 0, 1, 't'), 12.5);
-  EXPECT_EQ(universal_time(14, 30, 0, 1, 'L'), 12.5);
-  EXPECT_EQ(universal_time(14, 30, 0, 1, 'n'), 13.5);
-  EXPECT_EQ(universal_time(14, 30, 0, 1, 'Z'), 13.5);
-  EXPECT_EQ(universal_time(0, 30, 0, 1, 'n'), -0.5);
-  // Evaluated in extended precision and rounded once.
-  const long double exact = (static_cast<long double>(30.25f) / 60 + 5) / 60 + 9;
-  EXPECT_EQ(universal_time(9, 5, 30.25f, 0, 'n'), static_cast<double>(exact));
+BirthRecord example_1965() {
+  BirthRecord birth;
+  birth.date = {1965, 3, 7};
+  birth.G = 9;
+  birth.M = 5;
+  birth.S = 30.25f;
+  birth.utc_offset_hours = 1;
+  birth.longitude = typed_coordinate(21, 0.5f);
+  birth.latitude = typed_coordinate(52, 13.75f);
+  return birth;
 }
 
-TEST(Dialog, LatitudeNearTheEquator) {
-  const double smallest = 1e-07 / 180 * kPi;
-  EXPECT_NEAR(latitude_radians(0, 0), smallest, 1e-22);
-  EXPECT_NEAR(latitude_radians(-0.0f, -0.0f), smallest, 1e-22) << "zero is north";
-  EXPECT_NEAR(latitude_radians(0, 1e-6f), smallest, 1e-22);
-  EXPECT_NEAR(latitude_radians(0, -1e-6f), -smallest, 1e-22);
-  EXPECT_NEAR(latitude_radians(52, 13.75f), (52 + 13.75 / 60) / 180 * kPi, 1e-15);
-  EXPECT_NEAR(latitude_radians(-20, 30), -19.5 / 180 * kPi, 1e-15) << "minutes keep their sign";
+std::string whole_report(const BirthRecord& birth) {
+  StringSink sink;
+  TextStream out(sink);
+  write_report(out, birth, compute_chart(birth));
+  out.flush();
+  return sink.text;
 }
 
-// At 1e-09 degrees the division's first point falls past the crossing and
-// cusp 1 comes out as the descendant; the latitude the dialog computes for
-// 0 degrees 0 minutes gives the ascendant and dwady that run on from it.
-TEST(Dialog, ZeroLatitudeGivesTheAscendant) {
-  const long double E = static_cast<long double>(23.44) / 180 * kPi;
-  const double RAMC_given = 120.0 / 180 * kPi;
-  const double x = -std::sin(RAMC_given) * std::cos(static_cast<double>(E));
-  double Asc = Angle(x, std::cos(RAMC_given)) * 180 / kPi;  // on the equator tan(latitude) is 0
+TEST(Report, EchoLinesOfTheBirthData) {
+  EXPECT_EQ(lines_of(whole_report(example_1965()), {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+            "\n"
+            "System podzialu na domy, zaproponowany przez Zenona Orlewskiego w 1995 roku.\n"
+            "\n"
+            "Dzien urodz.    : 1965- 3-7\n"
+            "Godz. urodz.    :  9:5:30.25\n"
+            "Strefa czasowa  : 1\n"
+            "Czas letni      : Nie \n"
+            "Dlugosc geogr.  : 21:0.5 E\n"
+            "Szerokosc geogr.: 52:13.75 N\n");
+}
 
-  std::array<double, 144> domy;
-  divide_houses(RAMC_given, 1e-09 / 180 * kPi, E, kDwadaPoints, kDwadaStep, domy);
-  EXPECT_NEAR(std::fabs(domy[0] - Asc), 180, 1e-3) << "the old replacement really is wrong here";
+TEST(Report, RejectedDatesJulianLineAndSouthWest) {
+  BirthRecord birth = example_1965();
+  birth.rejected_dates = {{1980, 2, 30}, {1981, 13, 1}};
+  birth.calendar = Calendar::kJulian;
+  birth.G = 14;
+  birth.M = 7.1f;
+  birth.S = 12.3456f;
+  birth.summer_time = true;
+  birth.longitude = typed_coordinate(-20, 30);
+  birth.latitude = typed_coordinate(-33, -55.5f);
+  EXPECT_EQ(lines_of(whole_report(birth), {3, 4, 5, 6, 7, 8, 9, 10, 11}),
+            "Dzien urodz.    : 1980- 2-30\n"
+            "Dzien urodz.    : 1981-13-1\n"
+            "Dzien urodz.    : 1965- 3-7\n"
+            "Kalendarz       : julianski\n"
+            "Godz. urodz.    : 14:7.1:12.3456\n"
+            "Strefa czasowa  : 1\n"
+            "Czas letni      : Tak \n"
+            "Dlugosc geogr.  :-20:30 W\n"
+            "Szerokosc geogr.: -33:-55.5 S\n");
+}
 
-  divide_houses(RAMC_given, latitude_radians(0, 0), E, kDwadaPoints, kDwadaStep, domy);
-  EXPECT_NEAR(domy[0], Asc, 1e-6);
-  for (int k = 1; k < 12; ++k) {
-    const double step = std::fmod(domy[k] - domy[k - 1] + 360, 360);
-    EXPECT_GT(step, 0) << k;
-    EXPECT_LT(step, 5) << k;
+TEST(Report, ZoneLines) {
+  const struct {
+    double offset;
+    const char* line;
+  } cases[] = {
+      {1, "Strefa czasowa  : 1\n"},         {-3, "Strefa czasowa  : -3\n"},
+      {0, "Strefa czasowa  : 0\n"},         {5.5, "Strefa czasowa  : +5:30\n"},
+      {-3.5, "Strefa czasowa  : -3:30\n"},  {1.4, "Strefa czasowa  : +1:24\n"},
+      {0.75, "Strefa czasowa  : +0:45\n"},  {0.123, "Strefa czasowa  : 0.123\n"},
+      {-0.01, "Strefa czasowa  : -0.01\n"},
+  };
+  for (const auto& c : cases) {
+    BirthRecord birth = example_1965();
+    birth.utc_offset_hours = c.offset;
+    EXPECT_EQ(lines_of(whole_report(birth), {5}), c.line) << c.offset;
   }
 }
 
+TEST(Report, LongitudeAndLatitudeZero) {
+  BirthRecord birth = example_1965();
+  birth.longitude = typed_coordinate(0, 0);
+  birth.latitude = typed_coordinate(0, 0);
+  EXPECT_EQ(lines_of(whole_report(birth), {7, 8}),
+            "Dlugosc geogr.  :  0:0\n"
+            "Szerokosc geogr.:  0:0 N\n");
+}
+
 }  // namespace
-}  // namespace houses::cuspreport
+}  // namespace houses

@@ -1,0 +1,47 @@
+// A birth chart: the Julian Day, the sidereal time, the midheaven's right
+// ascension and the 144 dwady, computed from a birth record. compute_chart
+// is the only place these numbers are made; every writer only writes them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "chart/birth_record.h"
+#include "chart/dwada_division.h"
+
+namespace houses {
+
+struct Chart {
+  double hour;            // Universal Time of birth, hours, not reduced to [0, 24)
+  std::int16_t gregflag;  // the calendar flag handed to julday: 1 Gregorian, 0 Julian
+  double julian_day;      // of the birth moment
+  double dl_geogr;        // longitude, degrees, east positive
+  double szer_geogr;      // latitude, radians, north positive, never 0
+  long double E;          // mean obliquity of the ecliptic, radians
+  double Czas_G;          // sidereal time less `hour`, hours (the report's "Czas gwiazdowy")
+  // Right ascension of the midheaven, radians, as the division gives it back
+  // (turned back after its half turn), and the same in degrees.
+  double RAMC;
+  double ramc_degrees;
+  std::int16_t half_turn;  // the division's half-turn flag
+  // Where each dwada begins, degrees: entry 12 * (house - 1) + (dwada - 1).
+  std::array<double, kDwady> domy;
+
+  // The cusp of house 1..12: its first dwada.
+  double cusp(int house) const { return domy[kDwadyPerHouse * (house - 1)]; }
+};
+
+Chart compute_chart(const BirthRecord& birth);
+
+// Universal Time from the clock time as typed: ((S / 60 + M) / 60 + G),
+// less the offset, less one more hour for summer time, each step in extended
+// precision and rounded to a double.
+double universal_time(float G, float M, float S, double utc_offset_hours, bool summer_time);
+
+// Latitude in radians from degrees. A latitude within 1e-07 degrees of the
+// equator, exactly 0 included, is computed as 1e-07 degrees with its sign
+// (north for 0): closer to the equator the house division's first point
+// falls on the wrong side.
+double latitude_radians(double degrees);
+
+}  // namespace houses

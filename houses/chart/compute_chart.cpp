@@ -1,0 +1,55 @@
+#include <cmath>
+
+#include "chart/chart.h"
+#include "core/house_division.h"
+#include "core/sidereal_time.h"
+
+namespace houses {
+namespace {
+
+using ld = long double;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kEquatorLatitude = 1e-07;  // degrees, the smallest latitude computed
+
+}  // namespace
+
+double universal_time(float G, float M, float S, double utc_offset_hours, bool summer_time) {
+  double hour = static_cast<double>((ld{S} / 60.0f + M) / 60.0f + G);
+  hour = static_cast<double>(ld{hour} - utc_offset_hours);
+  if (summer_time) hour = static_cast<double>(ld{hour} - 1);
+  return hour;
+}
+
+double latitude_radians(double degrees) {
+  double szer_geogr = degrees;
+  if (std::fabs(szer_geogr) < kEquatorLatitude) {
+    szer_geogr = std::signbit(szer_geogr) && szer_geogr != 0 ? -kEquatorLatitude : kEquatorLatitude;
+  }
+  return static_cast<double>(ld{szer_geogr} / 180.0f * kPi);
+}
+
+Chart compute_chart(const BirthRecord& birth) {
+  Chart chart;
+  chart.hour = universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time);
+  chart.gregflag = birth.calendar == Calendar::kJulian ? 0 : 1;
+  chart.dl_geogr = birth.longitude.degrees;
+  chart.szer_geogr = latitude_radians(birth.latitude.degrees);
+
+  // Sidereal time and the right ascension of the midheaven.
+  const SiderealSteps sidereal = sidereal_steps(birth.date.year, birth.date.month, birth.date.day,
+                                                chart.hour, chart.gregflag, chart.dl_geogr);
+  chart.julian_day = sidereal.jd;
+  chart.E = sidereal.E;
+  chart.Czas_G = sidereal.Czas_G;
+
+  // House division: one point per dwada.
+  const Division division = divide_houses(sidereal.RAMC, chart.szer_geogr, sidereal.E, kDwadaPoints,
+                                          kDwadaStep, chart.domy);
+  chart.half_turn = division.half_turn;
+  chart.RAMC = division.RAMC;
+  chart.ramc_degrees = static_cast<double>(ld{division.RAMC} * 180 / kPi);
+  return chart;
+}
+
+}  // namespace houses

@@ -1,0 +1,121 @@
+#include "chart/report_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "chart/shortest_number.h"
+#include "core/notation.h"
+
+namespace houses {
+namespace {
+
+using ld = long double;
+
+constexpr double kPi = 3.141592653589793;
+
+void write_header(TextStream& domy_plik) {
+  domy_plik << "\nSystem podzialu na domy, zaproponowany przez Zenona Orlewskiego w 1995 roku.\n";
+}
+
+void write_date_line(TextStream& domy_plik, const CalendarDate& date) {
+  domy_plik << "\nDzien urodz.    : " << setw(4) << date.year << "-" << setw(2) << date.month << "-"
+            << date.day;
+}
+
+// The zone as the dialog writes it (whole hours); an offset of hours and
+// minutes as "+5:30"; anything finer in decimal hours, read-back exact.
+void write_zone(TextStream& domy_plik, double utc_offset_hours) {
+  const double whole = std::trunc(utc_offset_hours);
+  if (whole == utc_offset_hours && std::fabs(whole) <= std::numeric_limits<std::int16_t>::max()) {
+    domy_plik << static_cast<int>(whole);
+    return;
+  }
+  const double minutes = std::round(std::fabs(utc_offset_hours) * 60);
+  if (std::fabs(utc_offset_hours) == static_cast<double>(ld{minutes} / 60) && minutes < 60 * 100) {
+    const int m = static_cast<int>(minutes);
+    domy_plik << (utc_offset_hours < 0 ? "-" : "+") << m / 60 << ":" << (m % 60 < 10 ? "0" : "")
+              << m % 60;
+    return;
+  }
+  domy_plik << shortest(utc_offset_hours);
+}
+
+void write_time_lines(TextStream& domy_plik, const BirthRecord& birth) {
+  domy_plik << "\nGodz. urodz.    : " << setw(2) << birth.G << ":" << birth.M << ":"
+            << setprecision(4) << birth.S;
+  domy_plik << "\nStrefa czasowa  : ";
+  write_zone(domy_plik, birth.utc_offset_hours);
+  domy_plik << (birth.summer_time ? "\nCzas letni      : Tak " : "\nCzas letni      : Nie ");
+}
+
+void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart) {
+  domy_plik << "\nDlugosc geogr.  :" << setw(3) << birth.longitude.stopnie << ":" << setprecision(5)
+            << birth.longitude.minuty;
+  if (chart.dl_geogr > 0) domy_plik << " E";
+  if (chart.dl_geogr < 0) domy_plik << " W";
+  domy_plik << "\nSzerokosc geogr.: " << setw(2) << birth.latitude.stopnie << ":" << setprecision(5)
+            << birth.latitude.minuty;
+  if (chart.szer_geogr > 0) domy_plik << " N";
+  if (chart.szer_geogr < 0) domy_plik << " S";
+}
+
+void write_clock(TextStream& domy_plik, double hours) {
+  const ClockForm t = clock_form(hours);
+  if (!t.defined) {
+    domy_plik << "--"
+              << " h "
+              << "--"
+              << " m "
+              << "  --"
+              << " s ";
+    return;
+  }
+  domy_plik << setw(2) << t.h << " h " << setw(2) << t.m << " m " << setw(4) << t.s << " s ";
+}
+
+void write_dwada(TextStream& domy_plik, int i, double longitude, std::int16_t& numer) {
+  const int zet = i % 12;
+  if (zet == 0) {
+    const int k = numer + 1;
+    domy_plik << "\nDom " << setw(2) << k << ": ";
+    ++numer;
+  } else {
+    domy_plik << "\n        ";
+  }
+  domy_plik << "  Dwada " << setw(2) << zet + 1 << ":  ";
+  const ZodiacalForm p = zodiacal_form(longitude, Minutes::kTruncated);
+  if (!p.defined) {
+    domy_plik << "-- -- --.-";
+    return;
+  }
+  domy_plik << setw(2) << p.h << sign_spaced(p.j) << setw(2) << p.m << "." << setw(1) << p.s1;
+}
+
+}  // namespace
+
+void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart) {
+  write_header(domy_plik);
+  for (const CalendarDate& rejected : birth.rejected_dates) write_date_line(domy_plik, rejected);
+  write_date_line(domy_plik, birth.date);
+  if (birth.calendar == Calendar::kJulian) domy_plik << "\nKalendarz       : julianski";
+  write_time_lines(domy_plik, birth);
+  write_location_lines(domy_plik, birth, chart);
+  write_listing(domy_plik, chart.Czas_G, chart.RAMC, chart.domy);
+}
+
+void write_listing(TextStream& domy_plik, double Czas_G, double RAMC,
+                   std::span<const double> domy) {
+  domy_plik << "\n\nCzas gwiazdowy  : ";
+  write_clock(domy_plik, Czas_G);
+
+  RAMC = static_cast<double>(ld{RAMC} * 12.0f / kPi);  // radians to hours
+  domy_plik << "\nRA of MC        : ";
+  write_clock(domy_plik, RAMC);
+  domy_plik << "\n";
+
+  std::int16_t numer = 0;
+  for (int i = 0; i < 144; ++i) write_dwada(domy_plik, i, domy[i], numer);
+}
+
+}  // namespace houses

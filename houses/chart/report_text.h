@@ -1,0 +1,31 @@
+// The report "dwady.txt": the header, the echo of the birth data, the
+// sidereal time, the right ascension of the midheaven and the 144 dwady.
+#pragma once
+
+#include <span>
+
+#include "chart/birth_record.h"
+#include "chart/chart.h"
+#include "files/text_stream.h"
+
+namespace houses {
+
+// Writes the whole report of a chart to a fresh stream (its precision not
+// yet set): the header; a date line for every rejected date and the
+// accepted one, with a line saying so when the date counts in the Julian
+// calendar; the time, zone and summer-time lines; the longitude and
+// latitude lines; then the listing below.
+void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart);
+
+// The report from the sidereal-time line on, with the stream's precision at
+// 5 as the echo lines leave it:
+//  Czas_G   sidereal time, hours
+//  RAMC     radians, as the house division gives it back
+//  domy     144 longitudes, entry 12 * (house - 1) + (dwada - 1)
+// Positions are written truncated to tenths of a minute. A value the
+// notation cannot show (not a number, outside its range) is written as
+// dashes of the same width: "--" for hours and minutes, "  --" for seconds,
+// "-- -- --.-" for a position.
+void write_listing(TextStream& domy_plik, double Czas_G, double RAMC, std::span<const double> domy);
+
+}  // namespace houses

@@ -1,0 +1,74 @@
+// A birth record turned into a chart: the same numbers as the core's steps
+// taken one by one, the calendar flag, the midheaven in degrees, the cusps.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "chart/chart.h"
+#include "core/house_division.h"
+#include "core/julian_day.h"
+#include "core/sidereal_time.h"
+
+namespace houses {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+BirthRecord warsaw_1990() {
+  BirthRecord birth;
+  birth.date = {1990, 5, 15};
+  birth.G = 14;
+  birth.M = 30;
+  birth.utc_offset_hours = 1;
+  birth.summer_time = true;
+  birth.longitude = typed_coordinate(21, 0);
+  birth.latitude = typed_coordinate(52, 13.75f);
+  return birth;
+}
+
+TEST(ComputeChart, TheCoresStepsOneByOne) {
+  for (Calendar calendar : {Calendar::kGregorian, Calendar::kJulian}) {
+    BirthRecord birth = warsaw_1990();
+    birth.calendar = calendar;
+    const Chart chart = compute_chart(birth);
+    const std::int16_t gregflag = calendar == Calendar::kJulian ? 0 : 1;
+    EXPECT_EQ(chart.gregflag, gregflag);
+    EXPECT_EQ(chart.hour, 12.5);
+    EXPECT_EQ(chart.julian_day, julday(5, 15, 1990, 12.5, gregflag));
+    const SiderealTime sidereal = sidereal_time(1990, 5, 15, 12.5, gregflag, 21.0);
+    EXPECT_EQ(chart.Czas_G, sidereal.Czas_G);
+    EXPECT_EQ(chart.E, sidereal.E);
+    std::array<double, 144> domy;
+    const double szer_geogr = latitude_radians(52 + 13.75 / 60);
+    EXPECT_EQ(chart.szer_geogr, szer_geogr);
+    const Division division =
+        divide_houses(sidereal.RAMC, szer_geogr, sidereal.E, kDwadaPoints, kDwadaStep, domy);
+    EXPECT_EQ(chart.domy, domy);
+    EXPECT_EQ(chart.RAMC, division.RAMC);
+    EXPECT_EQ(chart.half_turn, division.half_turn);
+    EXPECT_EQ(chart.ramc_degrees,
+              static_cast<double>(static_cast<long double>(division.RAMC) * 180 / kPi));
+    for (int house = 1; house <= 12; ++house) {
+      EXPECT_EQ(chart.cusp(house), domy[12 * (house - 1)]) << house;
+    }
+  }
+}
+
+TEST(ComputeChart, JulianDateIsThirteenDaysLaterIn1990) {
+  BirthRecord gregorian = warsaw_1990();
+  BirthRecord julian = warsaw_1990();
+  julian.calendar = Calendar::kJulian;
+  julian.date = {1990, 5, 2};
+  EXPECT_EQ(compute_chart(julian).julian_day, compute_chart(gregorian).julian_day);
+  EXPECT_EQ(compute_chart(julian).domy, compute_chart(gregorian).domy);
+}
+
+TEST(ComputeChart, WorkedExampleOf1990) {
+  const Chart chart = compute_chart(warsaw_1990());
+  EXPECT_NEAR(chart.julian_day, 2448027.0208333335, 1e-9);
+  EXPECT_NEAR(chart.Czas_G, 15.531781956, 1e-9);
+  EXPECT_NEAR(chart.ramc_degrees, 5.431782076 * 15, 1e-7);
+}
+
+}  // namespace
+}  // namespace houses
