@@ -1,0 +1,103 @@
+// Every body for one moment: Delta T, the Earth and the frame of date once,
+// then each body's apparent place.
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "planets/detail/ephemeris.h"
+#include "planets/planets.h"
+
+namespace houses::planets {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// eraPlan94's planet numbers, in kBodies order from Mercury to Neptune.
+constexpr int kErfaPlanetNumbers[] = {1, 2, 4, 5, 6, 7, 8};
+
+BodyPosition not_available(Body body, Availability why) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  return {body, why, nan, nan, nan, false};
+}
+
+BodyPosition available(Body body, const detail::EclipticPlace& place) {
+  return {body, Availability::kAvailable, place.longitude, place.latitude, place.speed,
+          place.speed < 0};
+}
+
+}  // namespace
+
+std::string_view body_id(Body body) {
+  switch (body) {
+    case Body::kSun: return "sun";
+    case Body::kMoon: return "moon";
+    case Body::kMercury: return "mercury";
+    case Body::kVenus: return "venus";
+    case Body::kMars: return "mars";
+    case Body::kJupiter: return "jupiter";
+    case Body::kSaturn: return "saturn";
+    case Body::kUranus: return "uranus";
+    case Body::kNeptune: return "neptune";
+    case Body::kPluto: return "pluto";
+    case Body::kMeanNode: return "mean_node";
+  }
+  return "";
+}
+
+std::string_view availability_note(Availability availability) {
+  switch (availability) {
+    case Availability::kAvailable: return "";
+    case Availability::kOutsidePlutoSeries:
+      return "Pluton: poza zakresem szeregu Meeusa (lata 1885-2099)";
+    case Availability::kOutsideModelRange:
+      return "poza zakresem modelu (lata 1000-3000)";
+  }
+  return "";
+}
+
+PlanetPositions compute_planets(double jd_ut) {
+  PlanetPositions out;
+  out.jd_ut = jd_ut;
+  out.delta_t_seconds = delta_t_seconds(jd_ut);
+  out.jd_tt = jd_ut + out.delta_t_seconds / kSecondsPerDay;
+  const double t = out.jd_tt;
+
+  if (!detail::within_model_range(t)) {
+    for (int i = 0; i < kBodyCount; ++i) {
+      out.bodies[i] = not_available(kBodies[i], Availability::kOutsideModelRange);
+    }
+    return out;
+  }
+
+  const detail::FrameOfDate frame = detail::frame_of_date(t);
+  const detail::Earth earth = detail::earth(t);
+  const detail::PositionVelocity at_the_sun{{0, 0, 0}, {0, 0, 0}};
+
+  out.bodies[0] = available(Body::kSun, detail::apparent_place_heliocentric(at_the_sun, earth, frame));
+  out.bodies[1] = available(Body::kMoon, detail::apparent_place_geocentric(detail::moon(t), frame));
+  for (int k = 0; k < 7; ++k) {
+    const Body body = kBodies[2 + k];
+    detail::PositionVelocity heliocentric;
+    out.bodies[2 + k] =
+        detail::planet(t, kErfaPlanetNumbers[k], heliocentric)
+            ? available(body, detail::apparent_place_heliocentric(heliocentric, earth, frame))
+            : not_available(body, Availability::kOutsideModelRange);
+  }
+  out.bodies[9] =
+      t >= detail::kPlutoFirstDay && t < detail::kPlutoEndDay
+          ? available(Body::kPluto,
+                      detail::apparent_place_heliocentric(detail::pluto(t), earth, frame))
+          : not_available(Body::kPluto, Availability::kOutsidePlutoSeries);
+
+  // The mean node moved onto the true equinox, as every other longitude.
+  const detail::NodeLongitude node = detail::mean_node(t);
+  double longitude =
+      std::fmod(node.longitude + frame.nutation_in_longitude * kDegreesPerRadian, 360.0);
+  if (longitude < 0) longitude += 360.0;
+  if (longitude >= 360.0) longitude -= 360.0;
+  out.bodies[10] = available(Body::kMeanNode, {longitude, 0.0, node.rate});
+  return out;
+}
+
+}  // namespace houses::planets
