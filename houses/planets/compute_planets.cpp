@@ -22,32 +22,44 @@ BodyPosition not_available(Body body, Availability why) {
 }
 
 BodyPosition available(Body body, const detail::EclipticPlace& place) {
-  return {body, Availability::kAvailable, place.longitude, place.latitude, place.speed,
-          place.speed < 0};
+  return {body,        Availability::kAvailable, place.longitude, place.latitude,
+          place.speed, place.speed < 0};
 }
 
 }  // namespace
 
 std::string_view body_id(Body body) {
   switch (body) {
-    case Body::kSun: return "sun";
-    case Body::kMoon: return "moon";
-    case Body::kMercury: return "mercury";
-    case Body::kVenus: return "venus";
-    case Body::kMars: return "mars";
-    case Body::kJupiter: return "jupiter";
-    case Body::kSaturn: return "saturn";
-    case Body::kUranus: return "uranus";
-    case Body::kNeptune: return "neptune";
-    case Body::kPluto: return "pluto";
-    case Body::kMeanNode: return "mean_node";
+    case Body::kSun:
+      return "sun";
+    case Body::kMoon:
+      return "moon";
+    case Body::kMercury:
+      return "mercury";
+    case Body::kVenus:
+      return "venus";
+    case Body::kMars:
+      return "mars";
+    case Body::kJupiter:
+      return "jupiter";
+    case Body::kSaturn:
+      return "saturn";
+    case Body::kUranus:
+      return "uranus";
+    case Body::kNeptune:
+      return "neptune";
+    case Body::kPluto:
+      return "pluto";
+    case Body::kMeanNode:
+      return "mean_node";
   }
   return "";
 }
 
 std::string_view availability_note(Availability availability) {
   switch (availability) {
-    case Availability::kAvailable: return "";
+    case Availability::kAvailable:
+      return "";
     case Availability::kOutsidePlutoSeries:
       return "Pluton: poza zakresem szeregu Meeusa (lata 1885-2099)";
     case Availability::kOutsideModelRange:
@@ -74,7 +86,8 @@ PlanetPositions compute_planets(double jd_ut) {
   const detail::Earth earth = detail::earth(t);
   const detail::PositionVelocity at_the_sun{{0, 0, 0}, {0, 0, 0}};
 
-  out.bodies[0] = available(Body::kSun, detail::apparent_place_heliocentric(at_the_sun, earth, frame));
+  out.bodies[0] =
+      available(Body::kSun, detail::apparent_place_heliocentric(at_the_sun, earth, frame));
   out.bodies[1] = available(Body::kMoon, detail::apparent_place_geocentric(detail::moon(t), frame));
   for (int k = 0; k < 7; ++k) {
     const Body body = kBodies[2 + k];
@@ -84,11 +97,10 @@ PlanetPositions compute_planets(double jd_ut) {
             ? available(body, detail::apparent_place_heliocentric(heliocentric, earth, frame))
             : not_available(body, Availability::kOutsideModelRange);
   }
-  out.bodies[9] =
-      t >= detail::kPlutoFirstDay && t < detail::kPlutoEndDay
-          ? available(Body::kPluto,
-                      detail::apparent_place_heliocentric(detail::pluto(t), earth, frame))
-          : not_available(Body::kPluto, Availability::kOutsidePlutoSeries);
+  out.bodies[9] = t >= detail::kPlutoFirstDay && t < detail::kPlutoEndDay
+                      ? available(Body::kPluto, detail::apparent_place_heliocentric(
+                                                    detail::pluto(t), earth, frame))
+                      : not_available(Body::kPluto, Availability::kOutsidePlutoSeries);
 
   // The mean node moved onto the true equinox, as every other longitude.
   const detail::NodeLongitude node = detail::mean_node(t);

@@ -7,8 +7,8 @@
 namespace houses::planets {
 namespace {
 
-constexpr double kJulianDayOfYear2000 = 2451544.5;    // 2000 January 1, 0h: the year 2000.0
-constexpr double kDaysPerGregorianYear = 365.2425;    // the calendar year the polynomials count in
+constexpr double kJulianDayOfYear2000 = 2451544.5;  // 2000 January 1, 0h: the year 2000.0
+constexpr double kDaysPerGregorianYear = 365.2425;  // the calendar year the polynomials count in
 
 // The long-term parabola of Morrison and Stephenson (2004), u in centuries
 // from 1820.
@@ -58,8 +58,7 @@ double delta_t_seconds(double jd_ut) {
   if (y < 1900.0) {
     const double t = y - 1860.0;
     return 7.62 +
-           t * (0.5737 +
-                t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174.0))));
+           t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174.0))));
   }
   if (y < 1920.0) {
     const double t = y - 1900.0;
@@ -80,8 +79,7 @@ double delta_t_seconds(double jd_ut) {
   if (y < 2005.0) {
     const double t = y - 2000.0;
     return 63.86 +
-           t * (0.3345 +
-                t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
+           t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
   }
   if (y < 2050.0) {
     const double t = y - 2000.0;

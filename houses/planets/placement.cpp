@@ -58,8 +58,8 @@ std::array<PlacedBody, kBodyCount> place_planets(const PlanetPositions& position
   std::array<PlacedBody, kBodyCount> placed;
   for (int i = 0; i < kBodyCount; ++i) {
     const BodyPosition& position = positions.bodies[i];
-    placed[i] = {position, position.available() ? place_in_houses(position.longitude, domy)
-                                                 : std::nullopt};
+    placed[i] = {position,
+                 position.available() ? place_in_houses(position.longitude, domy) : std::nullopt};
   }
   return placed;
 }

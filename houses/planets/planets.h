@@ -18,13 +18,24 @@
 
 namespace houses::planets {
 
-enum class Body { kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune,
-                  kPluto, kMeanNode };
+enum class Body {
+  kSun,
+  kMoon,
+  kMercury,
+  kVenus,
+  kMars,
+  kJupiter,
+  kSaturn,
+  kUranus,
+  kNeptune,
+  kPluto,
+  kMeanNode
+};
 constexpr int kBodyCount = 11;
 // Every body, in the order of the report and of PlanetPositions::bodies.
 constexpr std::array<Body, kBodyCount> kBodies = {
-    Body::kSun,     Body::kMoon,   Body::kMercury, Body::kVenus, Body::kMars,    Body::kJupiter,
-    Body::kSaturn,  Body::kUranus, Body::kNeptune, Body::kPluto, Body::kMeanNode};
+    Body::kSun,    Body::kMoon,   Body::kMercury, Body::kVenus, Body::kMars,    Body::kJupiter,
+    Body::kSaturn, Body::kUranus, Body::kNeptune, Body::kPluto, Body::kMeanNode};
 
 // The body's key in JSON and CSV: "sun", "moon", "mercury", "venus", "mars",
 // "jupiter", "saturn", "uranus", "neptune", "pluto", "mean_node".
@@ -52,9 +63,9 @@ struct BodyPosition {
 };
 
 struct PlanetPositions {
-  double jd_ut;            // the moment given
-  double jd_tt;            // jd_ut + delta_t_seconds / 86400
-  double delta_t_seconds;  // TT - UT by Espenak-Meeus
+  double jd_ut;                                 // the moment given
+  double jd_tt;                                 // jd_ut + delta_t_seconds / 86400
+  double delta_t_seconds;                       // TT - UT by Espenak-Meeus
   std::array<BodyPosition, kBodyCount> bodies;  // in kBodies order
 };
 

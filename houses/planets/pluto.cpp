@@ -17,10 +17,10 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kObliquityJ2000 = 23.4392911 * kRadiansPerDegree;
 
 struct PlutoTerm {
-  signed char j, s, p;       // multiples of the arguments J, S, P
-  double lon_a, lon_b;       // longitude, 1e-6 degree
-  double lat_a, lat_b;       // latitude, 1e-6 degree
-  double rad_a, rad_b;       // radius vector, 1e-7 au
+  signed char j, s, p;  // multiples of the arguments J, S, P
+  double lon_a, lon_b;  // longitude, 1e-6 degree
+  double lat_a, lat_b;  // latitude, 1e-6 degree
+  double rad_a, rad_b;  // radius vector, 1e-7 au
 };
 
 // Table 37.A: term = A sin(alpha) + B cos(alpha), alpha = jJ + sS + pP.
@@ -82,8 +82,8 @@ EclipticSpherical pluto_ecliptic_j2000(double jd_tt) {
   const double J = kJupiter0 + kJupiterRate * T;
   const double S = kSaturn0 + kSaturnRate * T;
   const double P = kPluto0 + kPlutoRate * T;
-  double l = 0, b = 0, r = 0;           // the sums, in the table's units
-  double dl = 0, db = 0, dr = 0;        // their rates per century
+  double l = 0, b = 0, r = 0;     // the sums, in the table's units
+  double dl = 0, db = 0, dr = 0;  // their rates per century
   for (const PlutoTerm& term : kTerms) {
     const double alpha = (term.j * J + term.s * S + term.p * P) * kRadiansPerDegree;
     const double alpha_rate =

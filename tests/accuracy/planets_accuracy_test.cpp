@@ -24,15 +24,16 @@
 namespace houses::planets {
 namespace {
 
-constexpr double kFirst1800 = 2378496.5;  // 1800 January 1, 0h
-constexpr double kFirst2050 = 2469807.5;  // 2050 January 1, 0h
-constexpr double kFirst2100 = 2488069.5;  // 2100 January 1, 0h
+constexpr double kFirst1800 = 2378496.5;   // 1800 January 1, 0h
+constexpr double kFirst2050 = 2469807.5;   // 2050 January 1, 0h
+constexpr double kFirst2100 = 2488069.5;   // 2100 January 1, 0h
 constexpr double kModelFirst = 2086295.0;  // J2000 - 365250 days: the model's first TT day (1000)
 constexpr double kModelEnd = 2816795.0;    // J2000 + 365250 days: its last (3000)
 
 struct Range {
   const char* name;
   std::vector<double> dates;  // Julian Days, UT
+  bool positions = true;      // false: Delta T alone is compared
 };
 
 // Dates spread evenly but not on a grid (the fractional parts of multiples
@@ -52,7 +53,9 @@ std::vector<Range> ranges() {
           // Twenty years inside either end of the model (the UT a little
           // less than the TT there, by Delta T of 26 and 74 minutes).
           {"1000-1020", spread(kModelFirst + 0.1, kModelFirst + 20 * 365.25, 20)},
-          {"2980-3000", spread(kModelEnd - 20 * 365.25, kModelEnd - 0.1, 20)}};
+          {"2980-3000", spread(kModelEnd - 20 * 365.25, kModelEnd - 0.1, 20)},
+          // Delta T through every piece of its polynomials, -1000 to 3200.
+          {"Delta T", spread(1356174.5, 2890000.5, 200), false}};
 }
 
 double bound_arcmin(std::string_view body) {
@@ -125,10 +128,18 @@ TEST(PlanetsAccuracy, AgainstAstronomyEngine) {
   std::string body;
   double longitude, latitude;
   int lines = 0;
+  double worst_delta_t = 0;
   while (in >> index >> body >> longitude >> latitude) {
     ++lines;
     ASSERT_LT(index, dates.size());
     const PlanetPositions& p = ours[index];
+    if (body == "delta_t") {
+      // The same polynomials, transcribed independently.
+      EXPECT_NEAR(p.delta_t_seconds, longitude, 1e-6) << "JD(UT) " << dates[index];
+      worst_delta_t = std::max(worst_delta_t, std::fabs(p.delta_t_seconds - longitude));
+      continue;
+    }
+    if (!all[range_of[index]].positions) continue;
     const BodyPosition* mine = nullptr;
     for (const BodyPosition& b : p.bodies) {
       if (body_id(b.body) == body) mine = &b;
@@ -155,7 +166,7 @@ TEST(PlanetsAccuracy, AgainstAstronomyEngine) {
           << ", astronomy-engine " << longitude;
     }
   }
-  EXPECT_EQ(lines, static_cast<int>(dates.size()) * 10);
+  EXPECT_EQ(lines, static_cast<int>(dates.size()) * 11);
 
   // The figures for the README: maximum differences in arcminutes.
   std::ostringstream table;
@@ -163,13 +174,16 @@ TEST(PlanetsAccuracy, AgainstAstronomyEngine) {
   table.precision(2);
   table << "maximum |ours - astronomy-engine|, arcminutes of longitude (latitude):\n";
   table << "body     ";
-  for (const Range& r : all) table << "  " << r.name << " (" << r.dates.size() << ")  ";
+  for (const Range& r : all) {
+    if (r.positions) table << "  " << r.name << " (" << r.dates.size() << ")  ";
+  }
   table << '\n';
   for (Body b : kBodies) {
     const std::string name(body_id(b));
     if (b == Body::kMeanNode) continue;
     table << name << std::string(9 - name.size(), ' ');
     for (std::size_t r = 0; r < all.size(); ++r) {
+      if (!all[r].positions) continue;
       const Maximum& m = maximum[r][name];
       if (m.compared == 0) {
         table << "  not available      ";
@@ -180,6 +194,8 @@ TEST(PlanetsAccuracy, AgainstAstronomyEngine) {
     }
     table << '\n';
   }
+  table.precision(9);
+  table << "Delta T: largest difference " << worst_delta_t << " s\n";
   std::cout << table.str();
 }
 

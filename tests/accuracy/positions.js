@@ -5,13 +5,19 @@
 //
 // DATES_FILE holds one Julian Day in Universal Time a line. For each date and
 // body one line is printed: "index body longitude latitude" (degrees, true
-// ecliptic and equinox of date). astronomy-engine turns UT into TT with the
-// same Espenak-Meeus polynomials as the library.
+// ecliptic and equinox of date), then "index delta_t seconds": Delta T at the
+// same decimal year. astronomy-engine turns UT into TT with the same
+// Espenak-Meeus polynomials as the library, though it counts its decimal
+// year from January 15 in tropical years; the year is matched here so that
+// the two transcriptions of the polynomials can be compared exactly.
 'use strict';
 const fs = require('fs');
 const Astronomy = require('astronomy-engine');
 
 const kJ2000 = 2451545.0;
+const kYear2000 = 2451544.5;  // 2000 January 1, 0h: the library's year 2000.0
+const kDaysPerGregorianYear = 365.2425;  // the library's year
+const kDaysPerTropicalYear = 365.24217;  // astronomy-engine's, from January 15
 const bodies = [
   ['sun', Astronomy.Body.Sun], ['moon', Astronomy.Body.Moon],
   ['mercury', Astronomy.Body.Mercury], ['venus', Astronomy.Body.Venus],
@@ -31,5 +37,8 @@ dates.forEach((text, index) => {
     const ecliptic = Astronomy.Ecliptic(Astronomy.GeoVector(body, time, true));
     lines.push(`${index} ${name} ${ecliptic.elon.toPrecision(17)} ${ecliptic.elat.toPrecision(17)}`);
   }
+  const year = 2000 + (Number(text) - kYear2000) / kDaysPerGregorianYear;
+  const deltaT = Astronomy.DeltaT_EspenakMeeus(14 + (year - 2000) * kDaysPerTropicalYear);
+  lines.push(`${index} delta_t ${deltaT.toPrecision(17)} 0`);
 });
 process.stdout.write(lines.join('\n') + '\n');

@@ -15,10 +15,11 @@ struct PositionVelocity {
   Vector velocity;  // au per day
 };
 
-constexpr double kJ2000 = 2451545.0;            // 2000 January 1, 12h TT
+constexpr double kJ2000 = 2451545.0;  // 2000 January 1, 12h TT
 constexpr double kDaysPerJulianCentury = 36525.0;
 constexpr double kDaysPerJulianMillennium = 365250.0;
-constexpr double kSpeedOfLightAuPerDay = 173.1446326742403;  // 299792458 m/s * 86400 s / 149597870700 m
+constexpr double kSpeedOfLightAuPerDay =
+    173.1446326742403;  // 299792458 m/s * 86400 s / 149597870700 m
 
 // ERFA's planetary series (eraPlan94) hold from 1000 to 3000: a millennium
 // either side of J2000, the range every body is given for.
