@@ -9,11 +9,17 @@ namespace {
 constexpr int kHouses = 12;
 constexpr int kDwadyPerHouse = 12;
 
-// The forward arc from a point to the longitude, degrees in [0, 360] (360
-// only when rounding takes a longitude just below the point round the circle).
+// The forward arc from a point to a longitude in [0, 360), degrees in
+// [0, 360] (360 only when rounding takes a longitude just below the point
+// round the circle). Points are in [0, 360) as the division gives them; one
+// outside is reduced.
 double forward_arc(double point, double longitude) {
-  double arc = std::fmod(longitude - point, 360.0);
+  double arc = longitude - point;
   if (arc < 0) arc += 360.0;
+  if (arc < 0 || arc > 360.0) {
+    arc = std::fmod(longitude - point, 360.0);
+    if (arc < 0) arc += 360.0;
+  }
   return arc;
 }
 
@@ -45,6 +51,9 @@ int nearest_behind(double longitude, std::span<const double, 144> domy, int firs
 
 std::optional<Placement> place_in_houses(double longitude, std::span<const double, 144> domy) {
   if (!std::isfinite(longitude)) return std::nullopt;
+  longitude = std::fmod(longitude, 360.0);
+  if (longitude < 0) longitude += 360.0;
+  if (longitude >= 360.0) longitude -= 360.0;
   // The cusps are every twelfth point; the house's dwady its twelve points.
   const int house = nearest_behind(longitude, domy, 0, kDwadyPerHouse, kHouses);
   if (house < 0) return std::nullopt;
