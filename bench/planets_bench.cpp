@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "planets/detail/ephemeris.h"
 #include "planets/planets.h"
@@ -30,9 +31,8 @@ void BM_Divisions100000Charts(benchmark::State& state) {
   std::array<double, 144> domy;
   for (auto _ : state) {
     for (int i = 0; i < kCharts; ++i) {
-      double RAMC = chart_ramc(i);
-      benchmark::DoNotOptimize(
-          divide_houses(RAMC, chart_latitude(i), kObliquity, kDwadaPoints, kDwadaStep, domy));
+      benchmark::DoNotOptimize(divide_houses(chart_ramc(i), chart_latitude(i), kObliquity,
+                                             kDwadaPoints, kDwadaStep, domy));
       benchmark::DoNotOptimize(domy);
     }
   }
@@ -42,8 +42,7 @@ BENCHMARK(BM_Divisions100000Charts)->Unit(benchmark::kMillisecond);
 // The planets with their houses and dwady, for the same charts.
 void BM_Planets100000Charts(benchmark::State& state) {
   std::array<double, 144> domy;
-  double RAMC = 1.0;
-  divide_houses(RAMC, 0.9, kObliquity, kDwadaPoints, kDwadaStep, domy);
+  divide_houses(1.0, 0.9, kObliquity, kDwadaPoints, kDwadaStep, domy);
   for (auto _ : state) {
     for (int i = 0; i < kCharts; ++i) {
       const planets::PlanetPositions positions = planets::compute_planets(chart_jd(i));
@@ -59,8 +58,7 @@ enum Part { kDeltaT, kFrame, kEarth, kPlanets, kMoon, kPluto, kPlacement, kFullN
 void BM_PlanetsPart(benchmark::State& state) {
   const Part part = static_cast<Part>(state.range(0));
   std::array<double, 144> domy;
-  double RAMC = 1.0;
-  divide_houses(RAMC, 0.9, kObliquity, kDwadaPoints, kDwadaStep, domy);
+  divide_houses(1.0, 0.9, kObliquity, kDwadaPoints, kDwadaStep, domy);
   int i = 0;
   for (auto _ : state) {
     const double t = chart_jd(i++);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "planets/planets.h"
 
@@ -15,8 +16,7 @@ using Domy = std::array<double, 144>;
 // The 144 points of a chart: RAMC, latitude and obliquity in radians.
 Domy divide(double ramc, double szer_geogr, long double E) {
   Domy domy;
-  double RAMC = ramc;
-  divide_houses(RAMC, szer_geogr, E, kDwadaPoints, kDwadaStep, domy);
+  divide_houses(ramc, szer_geogr, E, kDwadaPoints, kDwadaStep, domy);
   return domy;
 }
 
