@@ -1,24 +1,31 @@
 #include "cuspreport/command_line.h"
 
-#include "cuspreport/program.h"
-#include "system/diagnostics.h"
+#include <string>
+#include <variant>
+
+#include "cuspreport/chart_run.h"
+#include "cuspreport/options.h"
+#include "cuspreport/standard_streams.h"
 
 namespace houses::cuspreport {
-namespace {
-
-constexpr ProgramInfo kProgram = {
-    kProgramName,
-    "Użycie: cuspreport [-h | --help | --version]\n"
-    "Pyta o datę, godzinę, strefę czasową i miejsce urodzenia, a następnie\n"
-    "oblicza wierzchołki dwunastu domów i początki ich 144 dwad i zapisuje je\n"
-    "do pliku \"dwady.txt\" w bieżącym katalogu (istniejący plik zostaje\n"
-    "zastąpiony dopiero po zapisaniu całego raportu).\n"
-    "Odpowiedzi można też podać ze skryptu: cuspreport < odpowiedzi.txt\n"};
-
-}  // namespace
 
 int run_command_line(int argc, char** argv) {
-  return handle_arguments(argc, argv, kProgram).value_or(0);
+  const auto parsed = parse_options(argc, argv);
+  if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+    return usage_failure(error->message);
+  }
+  const Options& options = std::get<Options>(parsed);
+  switch (options.action) {
+    case Options::Action::kHelp:
+      return print_to_standard_output(help_text());
+    case Options::Action::kVersion:
+      return print_to_standard_output(std::string("cuspreport ") + HOUSES_VERSION + "\n");
+    case Options::Action::kBatch:
+      return usage_failure("opcja --batch nie jest jeszcze dostępna");
+    case Options::Action::kChart:
+      break;
+  }
+  return run_chart(options);
 }
 
 }  // namespace houses::cuspreport

@@ -1,0 +1,21 @@
+// A chart as one JSON object, on one line: what was given (name, date,
+// time, calendar, offset, summer time, longitude, latitude) and what was
+// computed (Julian Day, sidereal time, midheaven, the 12 cusps and the 144
+// dwady). Numbers are the chart's doubles in their shortest read-back form.
+#pragma once
+
+#include <string>
+
+#include "chart/birth_record.h"
+#include "chart/chart.h"
+
+namespace houses {
+
+// Appends the object, without a line break. Keys in this order: name (null
+// when none), date, time, calendar, utc_offset_hours, summer_time,
+// longitude, latitude, julian_day, sidereal_time_hours, ramc_degrees, cusps
+// (houses 1 to 12), dwady (house 1 dwada 1 first). A value that is not a
+// number (a division that broke down) is null.
+void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& chart);
+
+}  // namespace houses

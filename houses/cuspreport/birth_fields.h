@@ -1,0 +1,47 @@
+// A birth record from its values as text: the options of one chart, or the
+// columns of one batch row. The values are checked one by one, then
+// together (the day against its calendar, the zone against the date).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "chart/birth_record.h"
+
+namespace houses::cuspreport {
+
+// The values a birth is given by; the batch header names its columns so.
+enum class Field { kName, kDate, kTime, kCalendar, kZone, kSummer, kLon, kLat };
+constexpr int kFieldCount = 8;
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
+    "name", "date", "time", "calendar", "zone", "summer", "lon", "lat"};
+
+// The field a column or option name stands for, if any.
+std::optional<Field> field_named(std::string_view name);
+
+struct BirthFields {
+  std::array<std::optional<std::string_view>, kFieldCount> values;
+  std::optional<std::string_view>& operator[](Field field) {
+    return values[static_cast<int>(field)];
+  }
+  const std::optional<std::string_view>& operator[](Field field) const {
+    return values[static_cast<int>(field)];
+  }
+};
+
+// What is wrong with the values: the field, the text given (none when the
+// field was missing) and a Polish phrase saying what is allowed.
+struct FieldError {
+  Field field;
+  std::optional<std::string> given;
+  std::string what;
+};
+
+// date, time, zone, lon and lat are required; calendar is auto and summer
+// is no when not given.
+std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& fields);
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,81 @@
+#include "cuspreport/chart_run.h"
+
+#include <string>
+
+#include "chart/chart.h"
+#include "chart/chart_csv.h"
+#include "chart/chart_json.h"
+#include "chart/report_text.h"
+#include "cuspreport/destination.h"
+#include "cuspreport/program.h"
+#include "cuspreport/standard_streams.h"
+#include "cuspreport/summary.h"
+#include "files/text_stream.h"
+#include "system/diagnostics.h"
+
+namespace houses::cuspreport {
+namespace {
+
+// Where a format goes when -o is not given: the report to "dwady.txt", as
+// the dialog writes it, the machine-readable forms to standard output.
+std::string default_output(Format format) { return format == Format::kText ? "dwady.txt" : "-"; }
+
+bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birth,
+                 const Chart& chart) {
+  switch (options.format) {
+    case Format::kText: {
+      TextStream domy_plik(sink);
+      write_report(domy_plik, birth, chart);
+      return domy_plik.flush();
+    }
+    case Format::kJson: {
+      std::string text;
+      append_chart_json(text, birth, chart);
+      text += '\n';
+      return sink.write(text);
+    }
+    case Format::kCsv: {
+      std::string text;
+      append_csv_header(text, options.dwady);
+      append_chart_csv(text, birth, chart, options.dwady);
+      return sink.write(text);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string option_error_message(const FieldError& error) {
+  const std::string option = option_name(error.field);
+  if (!error.given) return "brak opcji " + option + " (" + error.what + ")";
+  return "opcja " + option + ": nieprawidłowa wartość \"" + *error.given + "\"; " + error.what;
+}
+
+int run_chart(const Options& options) {
+  const auto record = birth_record_from(options.birth_fields());
+  if (const FieldError* error = std::get_if<FieldError>(&record)) {
+    return usage_failure(option_error_message(*error));
+  }
+  const BirthRecord& birth = std::get<BirthRecord>(record);
+  const Chart chart = compute_chart(birth);
+
+  const std::string output = options.output.value_or(default_output(options.format));
+  Destination destination(output);
+  if (!destination.open()) {
+    report_error(kProgramName,
+                 "nie można utworzyć " + destination.shown_name() + ": " + destination.reason());
+    return 1;
+  }
+  if (!write_chart(destination.sink(), options, birth, chart) || !destination.commit()) {
+    report_error(kProgramName,
+                 "błąd zapisu " + destination.shown_name() + ": " + destination.reason());
+    return 1;
+  }
+  if (!options.quiet && !destination.is_standard_output()) {
+    return print_to_standard_output(chart_summary(chart, output));
+  }
+  return 0;
+}
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,150 @@
+#include "cuspreport/options.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+namespace houses::cuspreport {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Użycie: cuspreport   (bez argumentów: pytania na konsoli, raport w \"dwady.txt\")\n"
+    "   lub: cuspreport --date RRRR-MM-DD --time GG:MM --zone H [--summer yes|no]\n"
+    "            --lon DŁUGOŚĆ --lat SZEROKOŚĆ [--format text|json|csv] [-o PLIK]\n"
+    "   lub: cuspreport --batch PLIK.csv --format json|csv [-o PLIK]\n"
+    "Oblicza wierzchołki dwunastu domów i początki ich 144 dwad.\n"
+    "  --date RRRR-MM-DD      data urodzenia, rok od 1 do 9999\n"
+    "  --time GG:MM[:SS[.s]]  godzina urodzenia według zegara, od 00:00 do 23:59:59\n"
+    "  --calendar K           gregorian, julian lub auto (domyślnie: juliański przed\n"
+    "                         1582-10-15, gregoriański od tego dnia)\n"
+    "  --zone H               strefa czasowa w godzinach na wschód od Greenwich:\n"
+    "                         1 (czas środkowoeuropejski), -3, 5.5, +05:30\n"
+    "  --summer yes|no        czy obowiązywał czas letni; domyślnie no\n"
+    "  --lon DŁUGOŚĆ          21E00, 21E00.5, 58W23, 21:00E, 21°00'E, -58.3833\n"
+    "  --lat SZEROKOŚĆ        52N13.75, 34S36, 52°13.75'N, -34.6\n"
+    "  --format F             text (raport, domyślnie), json lub csv\n"
+    "  -o, --output PLIK      plik wyniku, - to standardowe wyjście (domyślnie\n"
+    "                         \"dwady.txt\" dla text, standardowe wyjście dla reszty)\n"
+    "  --dwady                w csv także 144 dwady\n"
+    "  --batch PLIK           karty z pliku CSV (- to standardowe wejście), nagłówek\n"
+    "                         z kolumn name,date,time,calendar,zone,summer,lon,lat\n"
+    "  -q, --quiet            bez podsumowania na standardowym wyjściu\n"
+    "  -h, --help             ten opis;   --version   wersja programu\n"
+    "Kod wyjścia: 0 gotowe, 1 błąd zapisu lub odczytu albo błędne wiersze w --batch,\n"
+    "2 błędne argumenty (nic nie zostaje zapisane).\n";
+
+constexpr std::string_view kReminder =
+    "Użycie: cuspreport [OPCJE]; opis opcji: cuspreport --help\n";
+
+std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The option that CLI11 names at the start of its message ("--lon: ...").
+const CLI::Option* option_in_message(const CLI::App& app, std::string_view message) {
+  const std::size_t colon = message.find(':');
+  if (colon == std::string_view::npos) return nullptr;
+  return app.get_option_no_throw(std::string(message.substr(0, colon)));
+}
+
+// The Polish message for what CLI11 found wrong with the arguments.
+std::string parse_error_message(const CLI::App& app, const CLI::ParseError& error,
+                                const std::vector<const CLI::Option*>& options) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    const std::vector<std::string> extras = app.remaining();
+    return "nieznany argument " + in_quotes(extras.empty() ? "" : extras.front());
+  }
+  for (const CLI::Option* option : options) {
+    if (option->count() > 1) {
+      return "opcja " + option->get_name() + " może być podana tylko raz";
+    }
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    if (const CLI::Option* option = option_in_message(app, error.what())) {
+      return "opcja " + option->get_name() + " wymaga wartości";
+    }
+  }
+  return "nieprawidłowe argumenty";
+}
+
+}  // namespace
+
+BirthFields Options::birth_fields() const {
+  BirthFields birth;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (fields[i]) birth.values[i] = *fields[i];
+  }
+  return birth;
+}
+
+std::string option_name(Field field) {
+  return "--" + std::string(kFieldNames[static_cast<int>(field)]);
+}
+
+std::string_view help_text() { return kHelp; }
+std::string_view usage_reminder() { return kReminder; }
+
+std::variant<Options, UsageError> parse_options(int argc, const char* const* argv) {
+  Options options;
+  CLI::App app;
+  app.set_help_flag();  // the help is ours, in Polish
+  app.allow_windows_style_options(false);
+
+  std::vector<const CLI::Option*> valued;
+  std::array<std::string, kFieldCount> field_values;
+  std::array<CLI::Option*, kFieldCount> field_options{};
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (static_cast<Field>(i) == Field::kName) continue;  // a batch column only
+    field_options[i] = app.add_option(option_name(static_cast<Field>(i)), field_values[i]);
+    valued.push_back(field_options[i]);
+  }
+  std::string format, output, batch;
+  CLI::Option* format_option = app.add_option("--format", format);
+  CLI::Option* output_option = app.add_option("-o,--output", output);
+  CLI::Option* batch_option = app.add_option("--batch", batch);
+  valued.insert(valued.end(), {format_option, output_option, batch_option});
+  bool help = false, version = false;
+  app.add_flag("-h,--help", help);
+  app.add_flag("--version", version);
+  app.add_flag("--dwady", options.dwady);
+  app.add_flag("-q,--quiet", options.quiet);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return UsageError{parse_error_message(app, error, valued)};
+  }
+
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (field_options[i] != nullptr && field_options[i]->count() > 0) {
+      options.fields[i] = field_values[i];
+    }
+  }
+  if (output_option->count() > 0) options.output = output;
+  if (batch_option->count() > 0) options.batch = batch;
+  if (format_option->count() > 0) {
+    const FormatName* known = nullptr;
+    for (const FormatName& f : kFormats) {
+      if (f.name == format) known = &f;
+    }
+    if (known == nullptr) {
+      return UsageError{"opcja --format: nieprawidłowa wartość " + in_quotes(format) +
+                        "; dozwolone: text, json lub csv"};
+    }
+    options.format = known->format;
+  }
+
+  if (help) {
+    options.action = Options::Action::kHelp;
+  } else if (version) {
+    options.action = Options::Action::kVersion;
+  } else if (options.batch) {
+    options.action = Options::Action::kBatch;
+    if (options.format == Format::kText) {
+      return UsageError{
+          "opcja --batch wymaga --format json lub --format csv (raport tekstowy jest dla "
+          "jednej karty)"};
+    }
+  }
+  return options;
+}
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,37 @@
+#include "cuspreport/standard_streams.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "cuspreport/options.h"
+#include "cuspreport/program.h"
+#include "files/standard_output.h"
+#include "system/charset.h"
+#include "system/diagnostics.h"
+#include "system/termination.h"
+
+namespace houses::cuspreport {
+
+int print_to_standard_output(std::string_view utf8_text) {
+  termination::install_handlers();  // a closed pipe is a failed write
+  StandardOutput out;
+  if (!out.write(to_console_charset(utf8_text)) || !out.close()) {
+    report_error(kProgramName, "błąd zapisu na standardowe wyjście: " + system_reason(out.error()));
+    return 1;
+  }
+  return 0;
+}
+
+int usage_failure(std::string_view message) {
+  report_error(kProgramName, message);
+  const std::string reminder = to_console_charset(usage_reminder());
+  for (std::string_view rest = reminder; !rest.empty();) {
+    const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
+    if (written <= 0) break;  // nowhere left to say it
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 2;
+}
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,47 @@
+#include "cuspreport/summary.h"
+
+#include "core/notation.h"
+
+namespace houses::cuspreport {
+namespace {
+
+void append_width(std::string& out, int value, std::size_t width) {
+  const std::string digits = std::to_string(value);
+  if (digits.size() < width) out.append(width - digits.size(), ' ');
+  out += digits;
+}
+
+// A longitude as the report writes it: "24 Vi  2.6", tenths truncated.
+void append_position(std::string& out, double longitude) {
+  const ZodiacalForm p = zodiacal_form(longitude, Minutes::kTruncated);
+  if (!p.defined) {
+    out += "-- -- --.-";
+    return;
+  }
+  append_width(out, p.h, 2);
+  out += sign_spaced(p.j);
+  append_width(out, p.m, 2);
+  out += '.';
+  append_width(out, p.s1, 1);
+}
+
+}  // namespace
+
+std::string chart_summary(const Chart& chart, std::string_view file_name) {
+  std::string text = "Wierzchołki domów:\n";
+  for (int house = 1; house <= 12; ++house) {
+    text += "  Dom ";
+    append_width(text, house, 2);
+    text += ":  ";
+    append_position(text, chart.cusp(house));
+    if (house == 1) text += "   ascendent (ASC)";
+    if (house == 10) text += "   medium coeli (MC)";
+    text += '\n';
+  }
+  text += "Zapisano plik \"";
+  text += file_name;
+  text += "\".\n";
+  return text;
+}
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,222 @@
+// The syntax of the birth values the options and batch columns take: every
+// coordinate form, the calendar edges, every zone form, and what is refused.
+#include "cuspreport/field_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cuspreport/birth_fields.h"
+
+namespace houses::cuspreport {
+namespace {
+
+TEST(FieldValues, CoordinateForms) {
+  struct Case {
+    const char* text;
+    Axis axis;
+    float stopnie, minuty;  // as the dialog would have been given them
+  };
+  const std::vector<Case> cases = {
+      {"21E00", Axis::kLongitude, 21, 0},
+      {"21E00.5", Axis::kLongitude, 21, 0.5f},
+      {"58W23", Axis::kLongitude, -58, -23},
+      {"21:00E", Axis::kLongitude, 21, 0},
+      {"21°00'E", Axis::kLongitude, 21, 0},
+      {"21°00′E", Axis::kLongitude, 21, 0},
+      {"21°E", Axis::kLongitude, 21, 0},
+      {"21E", Axis::kLongitude, 21, 0},
+      {"0W30", Axis::kLongitude, -0.0f, -30},
+      {"180W00", Axis::kLongitude, -180, -0.0f},
+      {"21.0", Axis::kLongitude, 21, 0},
+      {"-58.3833", Axis::kLongitude, -58.3833f, 0},
+      {"+21.5", Axis::kLongitude, 21.5f, 0},
+      {"-180", Axis::kLongitude, -180, 0},
+      {"52N13.75", Axis::kLatitude, 52, 13.75f},
+      {"34S36", Axis::kLatitude, -34, -36},
+      {"52°13.75'N", Axis::kLatitude, 52, 13.75f},
+      {"52:13.75N", Axis::kLatitude, 52, 13.75f},
+      {"89N59.999", Axis::kLatitude, 89, 59.999f},
+      {"-89.5", Axis::kLatitude, -89.5f, 0},
+      {"0", Axis::kLatitude, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = parse_coordinate(c.text, c.axis);
+    ASSERT_TRUE(std::holds_alternative<GeoCoordinate>(parsed)) << std::get<Problem>(parsed).what;
+    const GeoCoordinate& value = std::get<GeoCoordinate>(parsed);
+    EXPECT_EQ(value.stopnie, c.stopnie);
+    EXPECT_EQ(std::signbit(value.stopnie), std::signbit(c.stopnie));
+    EXPECT_EQ(value.minuty, c.minuty);
+    EXPECT_EQ(value.degrees, degrees_from(c.stopnie, c.minuty));
+  }
+  // The dialog's arithmetic: minutes keep the sign the letter gives them.
+  EXPECT_EQ(std::get<GeoCoordinate>(parse_coordinate("58W23", Axis::kLongitude)).degrees,
+            static_cast<double>(-23.0L / 60 - 58));
+}
+
+TEST(FieldValues, CoordinatesRefused) {
+  const std::vector<std::pair<const char*, Axis>> cases = {
+      {"", Axis::kLongitude},
+      {"E", Axis::kLongitude},
+      {"21X00", Axis::kLongitude},
+      {"21N00", Axis::kLongitude},
+      {"21e00", Axis::kLongitude},
+      {"1e3", Axis::kLongitude},
+      {"21E0", Axis::kLongitude},
+      {"21E60", Axis::kLongitude},
+      {"21E00.", Axis::kLongitude},
+      {"-21E00", Axis::kLongitude},
+      {"21E00W", Axis::kLongitude},
+      {"180E00.1", Axis::kLongitude},
+      {"180.0001", Axis::kLongitude},
+      {"1000", Axis::kLongitude},
+      {"21:E", Axis::kLongitude},
+      {"21:00", Axis::kLongitude},
+      {"nan", Axis::kLongitude},
+      {"inf", Axis::kLongitude},
+      {"0x10", Axis::kLongitude},
+      {"21 E", Axis::kLongitude},
+      {"90N00", Axis::kLatitude},
+      {"90", Axis::kLatitude},
+      {"-90", Axis::kLatitude},
+      {"89N60", Axis::kLatitude},
+      {"52E13", Axis::kLatitude},
+      {"1e400", Axis::kLatitude},
+      {"99999999999999999999999999999999999999999", Axis::kLatitude},
+  };
+  for (const auto& [text, axis] : cases) {
+    EXPECT_TRUE(std::holds_alternative<Problem>(parse_coordinate(text, axis))) << text;
+  }
+  const auto letter = parse_coordinate("21N00", Axis::kLongitude);
+  EXPECT_NE(std::get<Problem>(letter).what.find("E (wschodnia) lub W"), std::string::npos);
+}
+
+TEST(FieldValues, ZoneForms) {
+  const std::vector<std::pair<const char*, double>> cases = {
+      {"1", 1},     {"0", 0},        {"-3", -3},       {"+1", 1},
+      {"5.5", 5.5}, {"+05:30", 5.5}, {"-03:30", -3.5}, {"+1:24", 1.4},
+      {"14", 14},   {"-14", -14},    {"-0:45", -0.75}, {"12.75", 12.75},
+  };
+  for (const auto& [text, hours] : cases) {
+    const auto parsed = parse_zone(text);
+    ASSERT_TRUE(std::holds_alternative<ZoneValue>(parsed)) << text;
+    EXPECT_EQ(std::get<ZoneValue>(parsed).utc_offset_hours, hours) << text;
+  }
+  EXPECT_EQ(std::get<ZoneValue>(parse_zone("Europe/Warsaw")).name, "Europe/Warsaw");
+  EXPECT_FALSE(std::get<ZoneValue>(parse_zone("Europe/Warsaw")).utc_offset_hours);
+  for (const char* text : {"", "15", "-14.5", "14:01", "5:3", "5:60", "+5:300", "1.", ".5", "+",
+                           "1h", "+Europe/Warsaw", "1 ", "123"}) {
+    EXPECT_TRUE(std::holds_alternative<Problem>(parse_zone(text))) << text;
+  }
+}
+
+TEST(FieldValues, TimeForms) {
+  struct Case {
+    const char* text;
+    float G, M, S;
+  };
+  const std::vector<Case> cases = {
+      {"14:30", 14, 30, 0},
+      {"00:00", 0, 0, 0},
+      {"9:05", 9, 5, 0},
+      {"09:05:30", 9, 5, 30},
+      {"09:05:30.25", 9, 5, 30.25f},
+      {"23:59:59.9", 23, 59, 59.9f},
+      {"12:00:00.000001", 12, 0, 0.0f + 1e-6f},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_time(c.text);
+    ASSERT_TRUE(std::holds_alternative<ClockTime>(parsed)) << c.text;
+    const ClockTime& t = std::get<ClockTime>(parsed);
+    EXPECT_EQ(t.G, c.G) << c.text;
+    EXPECT_EQ(t.M, c.M) << c.text;
+    EXPECT_EQ(t.S, c.S) << c.text;
+  }
+  for (const char* text : {"", "24:00", "14", "14:3", "14:60", "14:30:60", "14:30:5", "14:30:",
+                           "14:30:05.", "-1:00", "14:30:05:00", "014:30", "14.5:00", "1e1:00"}) {
+    EXPECT_TRUE(std::holds_alternative<Problem>(parse_time(text))) << text;
+  }
+}
+
+TEST(FieldValues, DatesAndTheirCalendars) {
+  struct Case {
+    const char* date;
+    const char* calendar;  // nullptr: not given (auto)
+    bool valid;
+    Calendar counted_in;
+  };
+  const std::vector<Case> cases = {
+      {"1990-05-15", nullptr, true, Calendar::kGregorian},
+      {"1582-10-15", nullptr, true, Calendar::kGregorian},  // first Gregorian day
+      {"1582-10-14", nullptr, false, Calendar::kGregorian},
+      {"1582-10-05", nullptr, false, Calendar::kGregorian},
+      {"1582-10-04", nullptr, true, Calendar::kJulian},  // last Julian day
+      {"1582-10-10", "julian", true, Calendar::kJulian},
+      {"1582-10-10", "gregorian", true, Calendar::kGregorian},
+      {"1500-02-29", nullptr, true, Calendar::kJulian},  // a Julian leap year
+      {"1500-02-29", "gregorian", false, Calendar::kGregorian},
+      {"1900-02-29", nullptr, false, Calendar::kGregorian},
+      {"1900-02-29", "julian", true, Calendar::kJulian},
+      {"2000-02-29", nullptr, true, Calendar::kGregorian},
+      {"1990-04-31", nullptr, false, Calendar::kGregorian},
+      {"0001-01-01", nullptr, true, Calendar::kJulian},
+      {"9999-12-31", "auto", true, Calendar::kGregorian},
+      {"0000-01-01", nullptr, false, Calendar::kGregorian},
+      {"1990-13-01", nullptr, false, Calendar::kGregorian},
+      {"1990-00-10", nullptr, false, Calendar::kGregorian},
+      {"1990-5-15", nullptr, false, Calendar::kGregorian},
+      {"19900515", nullptr, false, Calendar::kGregorian},
+      {"1990-05-15", "greg", false, Calendar::kGregorian},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " " + (c.calendar ? c.calendar : "(auto)"));
+    BirthFields fields;
+    fields[Field::kDate] = c.date;
+    fields[Field::kTime] = "12:00";
+    fields[Field::kZone] = "0";
+    fields[Field::kLon] = "0";
+    fields[Field::kLat] = "0";
+    if (c.calendar) fields[Field::kCalendar] = c.calendar;
+    const auto record = birth_record_from(fields);
+    ASSERT_EQ(std::holds_alternative<BirthRecord>(record), c.valid);
+    if (c.valid) {
+      EXPECT_EQ(std::get<BirthRecord>(record).calendar, c.counted_in);
+    }
+  }
+}
+
+TEST(BirthFields, RequiredDefaultsAndZoneNames) {
+  BirthFields fields;
+  fields[Field::kDate] = "1990-05-15";
+  fields[Field::kTime] = "14:30";
+  fields[Field::kLon] = "21E00";
+  fields[Field::kLat] = "52N13.75";
+  const auto missing = birth_record_from(fields);
+  ASSERT_TRUE(std::holds_alternative<FieldError>(missing));
+  EXPECT_EQ(std::get<FieldError>(missing).field, Field::kZone);
+  EXPECT_FALSE(std::get<FieldError>(missing).given);
+
+  fields[Field::kZone] = "Europe/Warsaw";
+  const auto named = birth_record_from(fields);
+  ASSERT_TRUE(std::holds_alternative<FieldError>(named));
+  EXPECT_NE(std::get<FieldError>(named).what.find("nie jest znana"), std::string::npos);
+
+  fields[Field::kZone] = "1";
+  const BirthRecord birth = std::get<BirthRecord>(birth_record_from(fields));
+  EXPECT_FALSE(birth.summer_time);
+  EXPECT_EQ(birth.calendar, Calendar::kGregorian);
+  EXPECT_FALSE(birth.name);
+  EXPECT_EQ(birth.utc_offset_hours, 1);
+
+  fields[Field::kSummer] = "yes";
+  fields[Field::kName] = "Jan";
+  const BirthRecord summer = std::get<BirthRecord>(birth_record_from(fields));
+  EXPECT_TRUE(summer.summer_time);
+  EXPECT_EQ(summer.name, "Jan");
+}
+
+}  // namespace
+}  // namespace houses::cuspreport
