@@ -215,6 +215,9 @@ TEST(PlanetPositions, NotAvailableOutsideTheModels) {
       {"3000, the model's last day", detail::kJ2000 + 365250.0 - 0.01, true, false},
       {"3000, after it", detail::kJ2000 + 365250.0 + 0.01, false, false},
   };
+  for (const BodyPosition& b : compute_planets(std::nan("")).bodies) {
+    EXPECT_EQ(b.availability, Availability::kOutsideModelRange) << body_id(b.body);
+  }
   EXPECT_EQ(julday(1, 1, 1885, 0, 1), detail::kPlutoFirstDay);
   EXPECT_EQ(julday(1, 1, 2100, 0, 1), detail::kPlutoEndDay);
   for (const Case& c : cases) {
