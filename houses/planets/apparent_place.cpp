@@ -37,9 +37,11 @@ Vector rotate(const double r[3][3], const Vector& v) {
 }
 
 // The direction's longitude and latitude, and the longitude's rate from the
-// geocentric velocity, on the axes of date.
-EclipticPlace on_ecliptic(const Vector& direction, const Vector& velocity,
-                          const FrameOfDate& frame) {
+// geocentric velocity, on the axes of date; precession_rate is what the
+// equinox's motion adds to the rate on the velocity's axes. The nutation's
+// own rate (at most 0.00005 degrees a day) is left out.
+EclipticPlace on_ecliptic(const Vector& direction, const Vector& velocity, const FrameOfDate& frame,
+                          double precession_rate) {
   const Vector p = rotate(frame.to_true_ecliptic, direction);
   const Vector v = rotate(frame.to_true_ecliptic, velocity);
   const double xy2 = p[0] * p[0] + p[1] * p[1];
@@ -47,8 +49,7 @@ EclipticPlace on_ecliptic(const Vector& direction, const Vector& velocity,
   if (longitude < 0) longitude += 360.0;
   if (longitude >= 360.0) longitude -= 360.0;
   const double latitude = std::atan2(p[2], std::sqrt(xy2)) * kDegreesPerRadian;
-  const double speed =
-      (p[0] * v[1] - p[1] * v[0]) / xy2 * kDegreesPerRadian + kPrecessionDegreesPerDay;
+  const double speed = (p[0] * v[1] - p[1] * v[0]) / xy2 * kDegreesPerRadian + precession_rate;
   return {longitude, latitude, speed};
 }
 
@@ -96,14 +97,16 @@ EclipticPlace apparent_place_heliocentric(const PositionVelocity& body, const Ea
   }
   // The rate of the longitude needs the distance as well as the direction.
   return on_ecliptic({apparent[0] * distance, apparent[1] * distance, apparent[2] * distance},
-                     relative, frame);
+                     relative, frame, kPrecessionDegreesPerDay);
 }
 
 EclipticPlace apparent_place_geocentric(const PositionVelocity& body, const FrameOfDate& frame) {
   const double light_time = norm(body.position) / kSpeedOfLightAuPerDay;
   Vector geocentric;
   for (int i = 0; i < 3; ++i) geocentric[i] = body.position[i] - light_time * body.velocity[i];
-  return on_ecliptic(geocentric, body.velocity, frame);
+  // eraMoon98's velocity is the Moon's on the moving ecliptic of date, turned
+  // onto the GCRS: the precession is in it already.
+  return on_ecliptic(geocentric, body.velocity, frame, 0.0);
 }
 
 }  // namespace houses::planets::detail

@@ -13,8 +13,19 @@ namespace {
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
-// eraPlan94's planet numbers, in kBodies order from Mercury to Neptune.
-constexpr int kErfaPlanetNumbers[] = {1, 2, 4, 5, 6, 7, 8};
+// eraPlan94's planet numbers (3 is the Earth-Moon barycentre).
+struct ErfaPlanet {
+  Body body;
+  int np;
+};
+constexpr ErfaPlanet kErfaPlanets[] = {
+    {Body::kMercury, 1}, {Body::kVenus, 2},  {Body::kMars, 4},    {Body::kJupiter, 5},
+    {Body::kSaturn, 6},  {Body::kUranus, 7}, {Body::kNeptune, 8},
+};
+
+BodyPosition& of(PlanetPositions& positions, Body body) {
+  return positions.bodies[static_cast<int>(body)];
+}
 
 BodyPosition not_available(Body body, Availability why) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -86,21 +97,21 @@ PlanetPositions compute_planets(double jd_ut) {
   const detail::Earth earth = detail::earth(t);
   const detail::PositionVelocity at_the_sun{{0, 0, 0}, {0, 0, 0}};
 
-  out.bodies[0] =
+  of(out, Body::kSun) =
       available(Body::kSun, detail::apparent_place_heliocentric(at_the_sun, earth, frame));
-  out.bodies[1] = available(Body::kMoon, detail::apparent_place_geocentric(detail::moon(t), frame));
-  for (int k = 0; k < 7; ++k) {
-    const Body body = kBodies[2 + k];
+  of(out, Body::kMoon) =
+      available(Body::kMoon, detail::apparent_place_geocentric(detail::moon(t), frame));
+  for (const ErfaPlanet& planet : kErfaPlanets) {
     detail::PositionVelocity heliocentric;
-    out.bodies[2 + k] =
-        detail::planet(t, kErfaPlanetNumbers[k], heliocentric)
-            ? available(body, detail::apparent_place_heliocentric(heliocentric, earth, frame))
-            : not_available(body, Availability::kOutsideModelRange);
+    of(out, planet.body) = detail::planet(t, planet.np, heliocentric)
+                               ? available(planet.body, detail::apparent_place_heliocentric(
+                                                            heliocentric, earth, frame))
+                               : not_available(planet.body, Availability::kOutsideModelRange);
   }
-  out.bodies[9] = t >= detail::kPlutoFirstDay && t < detail::kPlutoEndDay
-                      ? available(Body::kPluto, detail::apparent_place_heliocentric(
-                                                    detail::pluto(t), earth, frame))
-                      : not_available(Body::kPluto, Availability::kOutsidePlutoSeries);
+  of(out, Body::kPluto) = t >= detail::kPlutoFirstDay && t < detail::kPlutoEndDay
+                              ? available(Body::kPluto, detail::apparent_place_heliocentric(
+                                                            detail::pluto(t), earth, frame))
+                              : not_available(Body::kPluto, Availability::kOutsidePlutoSeries);
 
   // The mean node moved onto the true equinox, as every other longitude.
   const detail::NodeLongitude node = detail::mean_node(t);
@@ -108,7 +119,7 @@ PlanetPositions compute_planets(double jd_ut) {
       std::fmod(node.longitude + frame.nutation_in_longitude * kDegreesPerRadian, 360.0);
   if (longitude < 0) longitude += 360.0;
   if (longitude >= 360.0) longitude -= 360.0;
-  out.bodies[10] = available(Body::kMeanNode, {longitude, 0.0, node.rate});
+  of(out, Body::kMeanNode) = available(Body::kMeanNode, {longitude, 0.0, node.rate});
   return out;
 }
 

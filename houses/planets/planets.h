@@ -7,8 +7,9 @@
 // (eraEpv00, eraPlan94, eraMoon98), Pluto from Meeus's series
 // (Astronomical Algorithms, ch. 37), the mean node from Meeus's polynomial
 // (47.7); Universal Time becomes Terrestrial Time by the Espenak-Meeus
-// polynomials for Delta T. The README's "Planets" section gives the measured
-// accuracy.
+// polynomials for Delta T. The speed in longitude comes from the series'
+// velocities (within 0.0003 degrees a day of the longitude's rate). The
+// README's "Planets" section gives the measured accuracy.
 #pragma once
 
 #include <array>

@@ -90,10 +90,12 @@ TEST(PlanetPositions, MeanNode) {
   EXPECT_DOUBLE_EQ(detail::mean_node(detail::kJ2000).rate, -1934.1362891 / 36525.0);
   const double T = (2446895.5 - detail::kJ2000) / 36525.0;
   EXPECT_NEAR(reduced(detail::mean_node(2446895.5).longitude), 11.2531, 5e-5);
-  EXPECT_NEAR(detail::mean_node(2446895.5).longitude,
-              125.0445479 - 1934.1362891 * T + 0.0020754 * T * T + T * T * T / 467441.0 -
-                  T * T * T * T / 60616000.0,
-              1e-9);
+  for (double t : {T, -10.0, 10.0}) {  // 1987, 1000 and 3000: every term counts
+    EXPECT_NEAR(detail::mean_node(detail::kJ2000 + t * 36525.0).longitude,
+                125.0445479 - 1934.1362891 * t + 0.0020754 * t * t + t * t * t / 467441.0 -
+                    t * t * t * t / 60616000.0,
+                1e-9);
+  }
   const PlanetPositions p = at_tt(2446895.5);
   double dpsi, deps;
   eraNut00b(detail::kJ2000, p.jd_tt - detail::kJ2000, &dpsi, &deps);
@@ -131,20 +133,31 @@ TEST(PlanetPositions, FrameOfDateAgreesWithTheFullModel) {
   }
 }
 
-// The speed in longitude is the rate of the longitude itself, for every body,
-// whatever the date (within 0.0002 degrees per day).
+// The speed in longitude is the rate of the longitude itself, less the
+// nutation's own rate, which it leaves out: for the Sun, Pluto and the node
+// within 2e-6 degrees a day, the Moon 1e-5, the planets 2.5e-4 (eraPlan94's
+// velocities hold to about a thousandth).
 TEST(PlanetPositions, SpeedIsTheRateOfTheLongitude) {
   const double h = 0.005;  // days
   for (double jd : {2415020.0, 2447000.3, 2451545.0, 2460300.7, 2480000.5}) {
     const PlanetPositions before = compute_planets(jd - h);
     const PlanetPositions now = compute_planets(jd);
     const PlanetPositions after = compute_planets(jd + h);
+    double dpsi_before, dpsi_after, deps;
+    eraNut00b(detail::kJ2000, before.jd_tt - detail::kJ2000, &dpsi_before, &deps);
+    eraNut00b(detail::kJ2000, after.jd_tt - detail::kJ2000, &dpsi_after, &deps);
+    const double nutation_rate = (dpsi_after - dpsi_before) * 180.0 / M_PI / (2 * h);
     for (int i = 0; i < kBodyCount; ++i) {
-      SCOPED_TRACE(std::string(body_id(kBodies[i])) + " at " + std::to_string(jd));
+      const Body body = kBodies[i];
+      SCOPED_TRACE(std::string(body_id(body)) + " at " + std::to_string(jd));
       ASSERT_TRUE(now.bodies[i].available());
       const double rate =
           std::remainder(after.bodies[i].longitude - before.bodies[i].longitude, 360.0) / (2 * h);
-      EXPECT_NEAR(now.bodies[i].speed, rate, 2e-4);
+      const double tolerance = body == Body::kSun || body == Body::kPluto || body == Body::kMeanNode
+                                   ? 2e-6
+                               : body == Body::kMoon ? 1e-5
+                                                     : 2.5e-4;
+      EXPECT_NEAR(now.bodies[i].speed, rate - nutation_rate, tolerance);
       EXPECT_EQ(now.bodies[i].retrograde, now.bodies[i].speed < 0);
       EXPECT_GE(now.bodies[i].longitude, 0.0);
       EXPECT_LT(now.bodies[i].longitude, 360.0);
@@ -202,6 +215,9 @@ TEST(PlanetPositions, NotAvailableOutsideTheModels) {
       {"3000, the model's last day", detail::kJ2000 + 365250.0 - 0.01, true, false},
       {"3000, after it", detail::kJ2000 + 365250.0 + 0.01, false, false},
   };
+  for (const BodyPosition& b : compute_planets(std::nan("")).bodies) {
+    EXPECT_EQ(b.availability, Availability::kOutsideModelRange) << body_id(b.body);
+  }
   EXPECT_EQ(julday(1, 1, 1885, 0, 1), detail::kPlutoFirstDay);
   EXPECT_EQ(julday(1, 1, 2100, 0, 1), detail::kPlutoEndDay);
   for (const Case& c : cases) {
