@@ -10,13 +10,14 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 
 namespace houses {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using std::numbers::pi;
 
 // ---------------------------------------------------------------------------
 // Worked birth moments, step by step.
@@ -130,7 +131,7 @@ TEST(SiderealTime, HourOutsideTheDayMeansTheSameMoment) {
     const double larger = std::fmax(std::fabs(s.RAMC_sum), std::fabs(base.RAMC_sum));
     const double spacing = std::nextafter(larger, INFINITY) - larger;
     EXPECT_NEAR(s.RAMC_reduced, base.RAMC_reduced, spacing) << c.hour;
-    EXPECT_NEAR(s.RAMC, base.RAMC, spacing * kPi / 12.0 * 2.0) << c.hour;
+    EXPECT_NEAR(s.RAMC, base.RAMC, spacing * pi / 12.0 * 2.0) << c.hour;
   }
 }
 
@@ -155,13 +156,13 @@ TEST(SiderealTime, RamcStaysWithinItsBoundsAtAZeroSum) {
   ASSERT_EQ(zero.RAMC_sum, 0.0);
   EXPECT_EQ(zero.RAMC_reduced, 0.0);
   EXPECT_GT(zero.RAMC, 0.0);
-  EXPECT_NEAR(zero.RAMC, kPi * 1e-08, 1e-22);
+  EXPECT_NEAR(zero.RAMC, pi * 1e-08, 1e-22);
 
   const SiderealSteps above =
       sidereal_steps(1990, 1, day, 0.0, 1, std::nextafter(dl_geogr, INFINITY));
   ASSERT_GT(above.RAMC_sum, 0.0);
   EXPECT_EQ(above.RAMC_reduced, above.RAMC_sum);
-  EXPECT_NEAR(above.RAMC, kPi * 1e-08, 1e-15);
+  EXPECT_NEAR(above.RAMC, pi * 1e-08, 1e-15);
 
   // A sum just below 0 becomes exactly 24 and stays there.
   const SiderealSteps below =
@@ -169,8 +170,8 @@ TEST(SiderealTime, RamcStaysWithinItsBoundsAtAZeroSum) {
   ASSERT_LT(below.RAMC_sum, 0.0);
   ASSERT_GT(below.RAMC_sum, -0x1p-49);
   EXPECT_EQ(below.RAMC_reduced, 24.0);
-  EXPECT_GE(below.RAMC, 2.0 * kPi);
-  EXPECT_NEAR(below.RAMC, 2.0 * kPi + kPi * 1e-08, 1e-15);
+  EXPECT_GE(below.RAMC, 2.0 * pi);
+  EXPECT_NEAR(below.RAMC, 2.0 * pi + pi * 1e-08, 1e-15);
 }
 
 double loops(double x) {
@@ -187,8 +188,8 @@ TEST(SiderealTime, ExtremeYearsAreReducedAsByTheLoops) {
       const SiderealSteps s = sidereal_steps(year, 6, 30, hour, 1, -179.5);
       EXPECT_EQ(s.Czas_G, loops(s.Czas_G_sum)) << year << " " << hour;
       EXPECT_EQ(s.RAMC_reduced, loops(s.RAMC_sum)) << year << " " << hour;
-      EXPECT_GE(s.RAMC, kPi * 1e-08);
-      EXPECT_LE(s.RAMC, 2.0 * kPi + kPi * 1e-08);
+      EXPECT_GE(s.RAMC, pi * 1e-08);
+      EXPECT_LE(s.RAMC, 2.0 * pi + pi * 1e-08);
     }
   }
 }
