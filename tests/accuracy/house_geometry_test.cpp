@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "celestial_sphere.h"
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
-#include "cuspreport/dwada_division.h"
 #include "latsheet/table.h"
 
 namespace houses::testing {
@@ -33,7 +33,7 @@ struct ProgramDivision {
 
 // The two programs' divisions: dwady of 2.5 degrees and houses of 30.
 const ProgramDivision kDivisions[] = {
-    {"dwady", cuspreport::kDwadaPoints, cuspreport::kDwadaStep},
+    {"dwady", kDwadaPoints, kDwadaStep},
     {"houses", latsheet::kHousePoints, latsheet::kHouseStep},
 };
 
@@ -125,7 +125,7 @@ class HouseGeometry : public ::testing::TestWithParam<ProgramDivision> {
     return it->second;
   }
   static double of(const ProgramDivision& d, double dwady, double houses) {
-    return d.N == cuspreport::kDwadaPoints ? dwady : houses;
+    return d.N == kDwadaPoints ? dwady : houses;
   }
 };
 

@@ -12,8 +12,8 @@
 #include <random>
 
 #include "celestial_sphere.h"
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
-#include "cuspreport/dwada_division.h"
 #include "latsheet/table.h"
 
 namespace houses::testing {
@@ -26,7 +26,7 @@ struct ProgramDivision {
 };
 
 const ProgramDivision kDivisions[] = {
-    {"dwady", cuspreport::kDwadaPoints, cuspreport::kDwadaStep},
+    {"dwady", kDwadaPoints, kDwadaStep},
     {"houses", latsheet::kHousePoints, latsheet::kHouseStep},
 };
 
@@ -110,7 +110,7 @@ TEST_P(DivisionMeaning, CuspsAreTheMidheavenAscendantAndDescendant) {
 // table's houses.
 TEST_P(DivisionMeaning, MidheavenToleranceFollowsFromTheSteps) {
   const ProgramDivision& d = GetParam();
-  const double scale = d.N == cuspreport::kDwadaPoints ? 1.0 : 0.2;
+  const double scale = d.N == kDwadaPoints ? 1.0 : 0.2;
   const double eps = radians(23.44);
   EXPECT_LT(cusp10_tolerance(d, Sky{1.0, radians(45.0), eps}), scale * 1e-6);
   EXPECT_LT(cusp10_tolerance(d, Sky{1.0, radians(89.0), eps}), scale * 4e-5);
