@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 
 #include "core/house_division.h"
 #include "core/notation.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("half-turn flag", division.half_turn);
   RAMC = division.RAMC;
 
-  const double pi = 3.141592653589793;
+  constexpr double pi = std::numbers::pi;
   const bool handed_over = given > 1e-8 && given < 2 * pi && std::fabs(szer_geogr) > 1e-9 &&
                            std::fabs(szer_geogr) < 89.9 / 180 * pi && obliquity > 0.3 &&
                            obliquity < 0.5;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "chart/chart.h"
 #include "core/house_division.h"
@@ -9,7 +10,6 @@ namespace {
 
 using ld = long double;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kEquatorLatitude = 1e-07;  // degrees, the smallest latitude computed
 
 }  // namespace
@@ -26,7 +26,7 @@ double latitude_radians(double degrees) {
   if (std::fabs(szer_geogr) < kEquatorLatitude) {
     szer_geogr = std::signbit(szer_geogr) && szer_geogr != 0 ? -kEquatorLatitude : kEquatorLatitude;
   }
-  return static_cast<double>(ld{szer_geogr} / 180.0f * kPi);
+  return static_cast<double>(ld{szer_geogr} / 180.0f * std::numbers::pi);
 }
 
 Chart compute_chart(const BirthRecord& birth) {
@@ -48,7 +48,7 @@ Chart compute_chart(const BirthRecord& birth) {
                                           kDwadaStep, chart.domy);
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
-  chart.ramc_degrees = static_cast<double>(ld{division.RAMC} * 180 / kPi);
+  chart.ramc_degrees = static_cast<double>(ld{division.RAMC} * 180 / std::numbers::pi);
   return chart;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 #include "chart/shortest_number.h"
 #include "core/notation.h"
@@ -11,8 +12,6 @@ namespace houses {
 namespace {
 
 using ld = long double;
-
-constexpr double kPi = 3.141592653589793;
 
 void write_header(TextStream& domy_plik) {
   domy_plik << "\nSystem podzialu na domy, zaproponowany przez Zenona Orlewskiego w 1995 roku.\n";
@@ -109,7 +108,7 @@ void write_listing(TextStream& domy_plik, double Czas_G, double RAMC,
   domy_plik << "\n\nCzas gwiazdowy  : ";
   write_clock(domy_plik, Czas_G);
 
-  RAMC = static_cast<double>(ld{RAMC} * 12.0f / kPi);  // radians to hours
+  RAMC = static_cast<double>(ld{RAMC} * 12.0f / std::numbers::pi);  // radians to hours
   domy_plik << "\nRA of MC        : ";
   write_clock(domy_plik, RAMC);
   domy_plik << "\n";

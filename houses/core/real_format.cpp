@@ -1,71 +1,20 @@
-// Writing a real number: the exact decimal expansion of the double is made
-// with a small big integer and then rounded half up on its digits, so that
-// exact ties always go up (the C library's conversions round them to even).
+// Writing a real number: the exact decimal expansion of the double comes
+// from std::to_chars and is then rounded half up on its digits, so that exact
+// ties always go up (the library's own rounding takes them to even).
 #include "core/real_format.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
+#include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <system_error>
 
 namespace houses {
 namespace {
-
-// A non-negative integer in base 10^9, least significant limb first.
-class BigDecimal {
- public:
-  explicit BigDecimal(std::uint64_t value) {
-    do {
-      limbs_.push_back(static_cast<std::uint32_t>(value % kBase));
-      value /= kBase;
-    } while (value != 0);
-  }
-
-  // Multiplies by `factor` raised to `count`, in steps whose multiplier stays
-  // below 2^32, so that limb * multiplier + carry fits in 64 bits.
-  void multiply_by_power(std::uint32_t factor, int steps_per_word, int count) {
-    std::uint32_t word = 1;
-    for (int i = 0; i < steps_per_word; ++i) word *= factor;
-    while (count >= steps_per_word) {
-      multiply(word);
-      count -= steps_per_word;
-    }
-    std::uint32_t rest = 1;
-    for (int i = 0; i < count; ++i) rest *= factor;
-    if (rest != 1) multiply(rest);
-  }
-
-  // Decimal digits, without leading zeros ("0" for zero).
-  std::string digits() const {
-    std::string text = std::to_string(limbs_.back());
-    for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
-      std::string limb = std::to_string(*it);
-      text.append(9 - limb.size(), '0');
-      text += limb;
-    }
-    return text;
-  }
-
- private:
-  static constexpr std::uint64_t kBase = 1000000000;
-
-  void multiply(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(product % kBase);
-      carry = product / kBase;
-    }
-    while (carry != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
-      carry /= kBase;
-    }
-  }
-
-  std::vector<std::uint32_t> limbs_;
-};
 
 // A decimal number digits × 10^(exponent − digits.size() + 1): `exponent` is
 // the power of ten of the first digit. No digits means zero.
@@ -74,33 +23,33 @@ struct Decimal {
   std::int64_t exponent = 0;
 };
 
-// The exact decimal value of a finite, positive double.
-Decimal exact_decimal(double magnitude) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int binary_exponent = -1074;
-  if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    binary_exponent = biased - 1075;
-  }
-  // Fewer factors to multiply by; the value stays mantissa × 2^binary_exponent.
-  const int spare_zeros = std::countr_zero(mantissa);
-  mantissa >>= spare_zeros;
-  binary_exponent += spare_zeros;
+// Enough significant digits for the exact expansion of any double: the
+// longest, those of the subnormals just below the smallest normal number,
+// have 767.
+constexpr int kAllDigits = 767;
 
-  BigDecimal number(mantissa);
-  std::int64_t point_from_right = 0;
-  if (binary_exponent >= 0) {
-    number.multiply_by_power(2, 31, binary_exponent);
-  } else {
-    // m × 2^-n = m × 5^n / 10^n.
-    number.multiply_by_power(5, 13, -binary_exponent);
-    point_from_right = -binary_exponent;
-  }
+// The exact decimal value of a finite, positive double. std::to_chars with
+// a precision rounds correctly, so with more digits than the expansion has
+// it rounds nothing and gives the expansion itself (padded with zeros).
+Decimal exact_decimal(double magnitude) {
+  // "d.ddd…e-ddd": one digit, the point, the rest of the digits, the exponent.
+  std::array<char, kAllDigits + 16> text;
+  [[maybe_unused]] const auto [end, error] =
+      std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                    std::chars_format::scientific, kAllDigits - 1);
+  assert(error == std::errc{});
+  const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
+  const std::size_t e = written.find('e');
   Decimal result;
-  result.digits = number.digits();
-  result.exponent = static_cast<std::int64_t>(result.digits.size()) - 1 - point_from_right;
+  result.digits.reserve(kAllDigits);
+  result.digits += written[0];
+  result.digits.append(written.substr(2, e - 2));
+  result.digits.erase(result.digits.find_last_not_of('0') + 1);
+  const std::string_view power = written.substr(e + 1);
+  const bool negative = power[0] == '-';
+  int magnitude_of_power = 0;
+  std::from_chars(power.data() + 1, power.data() + power.size(), magnitude_of_power);
+  result.exponent = negative ? -magnitude_of_power : magnitude_of_power;
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/julian_day.h"
 
@@ -12,10 +13,10 @@ namespace houses {
 // byte, so this has to be the 64-bit-mantissa format on every build.
 static_assert(std::numeric_limits<long double>::digits == 64);
 
-namespace {
+// The π of every conversion is the double nearest to it.
+static_assert(std::numbers::pi == 3.141592653589793);
 
-// The π of every conversion, as a double.
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 // The standard library's sin and cos take and return doubles.
 long double sin_of(long double x) { return std::sin(static_cast<double>(x)); }
@@ -124,7 +125,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   s.nutat_arcsec = nutat;
   nutat = nutat / (long double)3600.0;
   s.nutat_deg = nutat;
-  nutat = nutat / (long double)180.0 * (long double)kPi;
+  nutat = nutat / (long double)180.0 * (long double)std::numbers::pi;
   s.nutat = nutat;
 
   // Julian centuries since J2000.0 for the obliquity and the sidereal time.
@@ -136,7 +137,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
                    (long double)0.001813 * T * T * T) /
                   (long double)3600.0;
   s.E_deg = E;
-  E = E / (long double)180.0 * (long double)kPi;
+  E = E / (long double)180.0 * (long double)std::numbers::pi;
   s.E = E;
 
   // Greenwich mean sidereal time at 0h UT as a polynomial in T; since T counts
@@ -146,7 +147,8 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   const long double S = (long double)2400.05133691611 * T + (long double)6.69737455833333 +
                         (long double)2.586222e-05 * T * T - (long double)1.7222e-09 * T * T * T;
   // Equation of the equinoxes, radians to hours.
-  const long double equinoxes = cos_of(E) * nutat * (long double)12.0 / (long double)kPi;
+  const long double equinoxes =
+      cos_of(E) * nutat * (long double)12.0 / (long double)std::numbers::pi;
   s.S = S;
   s.equinoxes = equinoxes;
   double Czas_G = static_cast<double>(equinoxes + S);
@@ -162,7 +164,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   // A small lift, 0.000432 s of time, that keeps RAMC off zero.
   RAMC = static_cast<double>((long double)RAMC + (long double)1.2e-07);
   s.RAMC_hours = RAMC;
-  RAMC = static_cast<double>((long double)RAMC / (long double)12.0 * (long double)kPi);
+  RAMC = static_cast<double>((long double)RAMC / (long double)12.0 * (long double)std::numbers::pi);
 
   s.RAMC = RAMC;
   return s;

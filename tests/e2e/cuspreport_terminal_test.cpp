@@ -3,10 +3,13 @@
 // found afterwards.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pty_session.h"
@@ -99,9 +102,10 @@ TEST(CuspreportTerminal, BirthChartTypedAsAUserTypesIt) {
 
   // The same answers as a script give the same report, byte for byte.
   TempDir script_dir;
-  RunResult script = run_program(kCuspreport, {},
-                                 in_dir(script_dir.path())
-                                     .with_input("1990\n5\n15\n14\n30\n0\n1\nx\nt\nt\n21\n0\n52\n13,75\nt\nq\n"));
+  RunResult script =
+      run_program(kCuspreport, {},
+                  in_dir(script_dir.path())
+                      .with_input("1990\n5\n15\n14\n30\n0\n1\nx\nt\nt\n21\n0\n52\n13,75\nt\nq\n"));
   ASSERT_TRUE(script.exited(0));
   EXPECT_EQ(read_file(dir.file("dwady.txt")), read_file(script_dir.file("dwady.txt")));
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
@@ -185,6 +189,35 @@ TEST(LatsheetTerminal, ClearsTheScreenAndDropsKeysTypedDuringTheRun) {
   EXPECT_EQ(session.output().find("typed"), std::string::npos) << "keys must not be echoed";
   EXPECT_TRUE(as_found(session.settings()));
   EXPECT_EQ(read_file(dir.file("domy_60.txt")).size(), 1352520u);
+}
+
+// What is typed during the run is dropped at its end, not left for the next
+// program to read. The table is written into a FIFO, so that the run waits
+// at its start until the keys are surely typed; the next program reads
+// whatever the terminal still holds.
+TEST(LatsheetTerminal, KeysTypedDuringTheRunDoNotReachTheNextProgram) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("domy_60.txt").c_str(), 0600), 0);
+  PtyOptions options;
+  options.program = "/bin/sh";
+  options.args = {"-c", "\"$0\"; stty -icanon min 0 time 5; echo '[next:'; cat; echo ']'",
+                  LATSHEET_PATH};
+  options.cwd = dir.path();
+  options.env = {"LC_ALL=C.UTF-8", "TERM=xterm"};
+  PtySession session(options);
+  ASSERT_TRUE(session.wait_for_text("\x1b[H\x1b[2J")) << session.output();
+  session.type("typed during the run\n");
+  // The run cannot go on before the FIFO is read; give the keys time to
+  // arrive at the terminal first.
+  usleep(200000);
+  std::string table;
+  std::thread reader([&] { table = read_file(dir.file("domy_60.txt")); });
+  const bool next_program_done = session.wait_for_text("[next:");
+  const bool ended = session.wait_for_text("]");
+  reader.join();
+  ASSERT_TRUE(next_program_done && ended) << session.output();
+  EXPECT_EQ(table.size(), 1352520u);
+  EXPECT_EQ(session.output().find("typed"), std::string::npos) << session.output();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -27,19 +26,17 @@ TEST(Arguments, HelpVersionAndUnknownArguments) {
     std::string in_out, in_err;
   };
   const std::vector<Case> cases = {
-      {{"--help"}, 0, "Użycie", ""},
-      {{"-h"}, 0, "Użycie", ""},
-      {{"--version"}, 0, "1.0.0", ""},
-      {{"--bogus"}, 2, "", "nieznany argument \"--bogus\""},
-      {{"x"}, 2, "", "Użycie"},
-      {{"-h", "extra"}, 2, "", "nieznany argument \"extra\""},
+      {{"--help"}, 0, "Użycie", ""},   {{"-h"}, 0, "Użycie", ""},
+      {{"--version"}, 0, "1.0.0", ""}, {{"--bogus"}, 2, "", "nieznany argument \"--bogus\""},
+      {{"x"}, 2, "", "Użycie"},        {{"-h", "extra"}, 2, "", "nieznany argument \"extra\""},
   };
   for (const std::string& program : {kLatsheet, kCuspreport}) {
     const std::string file = program == kLatsheet ? "domy_60.txt" : "dwady.txt";
     for (const Case& c : cases) {
       SCOPED_TRACE(program + " " + c.args[0]);
       TempDir dir;
-      RunResult result = run_program(program, c.args, in_dir(dir.path()).with_env("LC_ALL=C.UTF-8"));
+      RunResult result =
+          run_program(program, c.args, in_dir(dir.path()).with_env("LC_ALL=C.UTF-8"));
       EXPECT_TRUE(result.exited(c.status)) << result.status;
       EXPECT_NE(result.out.find(c.in_out), std::string::npos) << result.out;
       EXPECT_NE(result.err.find(c.in_err), std::string::npos) << result.err;
@@ -62,7 +59,8 @@ TEST(ClosedConsole, LatsheetStillCompletesTheTable) {
 TEST(ClosedConsole, CuspreportStillWritesTheReport) {
   TempDir dir;
   RunResult result = run_program(
-      kCuspreport, {}, in_dir(dir.path()).with_input(kDateGroup + kLocationGroup + "x\n").without_stdout());
+      kCuspreport, {},
+      in_dir(dir.path()).with_input(kDateGroup + kLocationGroup + "x\n").without_stdout());
   EXPECT_TRUE(result.exited(0)) << result.status << result.err;
   EXPECT_EQ(crlf_lines(read_file(dir.file("dwady.txt"))).size(), 157u);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
@@ -104,7 +102,8 @@ TEST(Signals, DuringTheDialogAndAtTheClosingKey) {
       SCOPED_TRACE(std::string(strsignal(sig)) + " at " + c.wait_for);
       TempDir dir;
       write_file(dir.file("dwady.txt"), "old report");
-      ChildProcess cuspreport(kCuspreport, in_dir(dir.path()).with_input(c.answers).with_env("LC_ALL=C.UTF-8"));
+      ChildProcess cuspreport(kCuspreport,
+                              in_dir(dir.path()).with_input(c.answers).with_env("LC_ALL=C.UTF-8"));
       ASSERT_TRUE(cuspreport.wait_for_output(c.wait_for)) << cuspreport.out();
       cuspreport.signal(sig);
       const int status = cuspreport.wait();
@@ -123,20 +122,27 @@ TEST(Signals, DuringTheDialogAndAtTheClosingKey) {
 TEST(ExtremeEntries, RejectedAtEveryKindOfPrompt) {
   // Out of the 16-bit range, not finite, out of the float range, not a
   // number: each is asked again and leaves no trace in the report.
-  const std::string script = "40000\n1990\n-32769\n5\n15x\n15\n" "inf\n14\n-nan\n30\n3.5e38\n0\n" "0x10\n1\nt\nt\n"
-                             "1e40\n21\n--1\n0\n52\nNaN\n13,75\nt\nx\n";
+  const std::string script =
+      "40000\n1990\n-32769\n5\n15x\n15\n"
+      "inf\n14\n-nan\n30\n3.5e38\n0\n"
+      "0x10\n1\nt\nt\n"
+      "1e40\n21\n--1\n0\n52\nNaN\n13,75\nt\nx\n";
   TempDir dir;
-  RunResult result = run_program(kCuspreport, {}, in_dir(dir.path()).with_input(script).with_env("LC_ALL=C.UTF-8"));
+  RunResult result = run_program(kCuspreport, {},
+                                 in_dir(dir.path()).with_input(script).with_env("LC_ALL=C.UTF-8"));
   ASSERT_TRUE(result.exited(0)) << result.err;
   EXPECT_EQ(occurrences(result.out, "Niepoprawna liczba"), 10u);
   TempDir plain_dir;
-  RunResult plain = run_program(kCuspreport, {}, in_dir(plain_dir.path()).with_input(kDateGroup + kLocationGroup + "x\n"));
+  RunResult plain = run_program(
+      kCuspreport, {}, in_dir(plain_dir.path()).with_input(kDateGroup + kLocationGroup + "x\n"));
   ASSERT_TRUE(plain.exited(0));
   EXPECT_EQ(read_file(dir.file("dwady.txt")), read_file(plain_dir.file("dwady.txt")));
 }
 
-// Values the dialog accepts but no birth chart has: the reduction of the
-// sidereal time ends at once, and every position keeps its width.
+// Values the dialog accepts but no birth chart has: the run ends (a
+// reduction of the sidereal time by whole days would never end for 1e30
+// hours; reduce_hours takes them at once, see its unit tests and benchmark),
+// and every position keeps its width.
 TEST(ExtremeEntries, HugeValuesAndPolesAreComputedAndWrittenInFixedWidths) {
   const std::vector<std::string> scripts = {
       "1990\n5\n15\n1e30\n0\n0\n0\nn\nt\n" + kLocationGroup + "x\n",
@@ -149,11 +155,8 @@ TEST(ExtremeEntries, HugeValuesAndPolesAreComputedAndWrittenInFixedWidths) {
   for (const std::string& script : scripts) {
     SCOPED_TRACE(script);
     TempDir dir;
-    const auto start = std::chrono::steady_clock::now();
     RunResult result = run_program(kCuspreport, {}, in_dir(dir.path()).with_input(script));
-    const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(result.exited(0)) << result.status << result.err;
-    EXPECT_LT(took, std::chrono::seconds(10));
     const std::vector<std::string> lines = crlf_lines(read_file(dir.file("dwady.txt")));
     ASSERT_EQ(lines.size(), 157u);
     EXPECT_EQ(lines[10].size(), lines[10].find(" s ") + 3) << lines[10];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numbers>
 
 #include "chart/chart.h"
 #include "core/house_division.h"
@@ -12,7 +13,7 @@
 namespace houses {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using std::numbers::pi;
 
 BirthRecord warsaw_1990() {
   BirthRecord birth;
@@ -47,7 +48,7 @@ TEST(ComputeChart, TheCoresStepsOneByOne) {
     EXPECT_EQ(chart.RAMC, division.RAMC);
     EXPECT_EQ(chart.half_turn, division.half_turn);
     EXPECT_EQ(chart.ramc_degrees,
-              static_cast<double>(static_cast<long double>(division.RAMC) * 180 / kPi));
+              static_cast<double>(static_cast<long double>(division.RAMC) * 180 / pi));
     for (int house = 1; house <= 12; ++house) {
       EXPECT_EQ(chart.cusp(house), domy[12 * (house - 1)]) << house;
     }

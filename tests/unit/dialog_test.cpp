@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "chart/chart.h"
 #include "core/house_division.h"
@@ -13,7 +14,7 @@
 namespace houses::cuspreport {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using std::numbers::pi;
 
 TEST(Dialog, SummerTimeKeys) {
   for (char key : {'t', 'T', 'l', 'L'}) EXPECT_TRUE(is_summer_time_key(key)) << key;
@@ -32,13 +33,13 @@ TEST(Dialog, UniversalTimeFromTheClock) {
 }
 
 TEST(Dialog, LatitudeNearTheEquator) {
-  const double smallest = 1e-07 / 180 * kPi;
+  const double smallest = 1e-07 / 180 * pi;
   EXPECT_NEAR(latitude_radians(degrees_from(0, 0)), smallest, 1e-22);
   EXPECT_NEAR(latitude_radians(degrees_from(-0.0f, -0.0f)), smallest, 1e-22) << "zero is north";
   EXPECT_NEAR(latitude_radians(degrees_from(0, 1e-6f)), smallest, 1e-22);
   EXPECT_NEAR(latitude_radians(degrees_from(0, -1e-6f)), -smallest, 1e-22);
-  EXPECT_NEAR(latitude_radians(degrees_from(52, 13.75f)), (52 + 13.75 / 60) / 180 * kPi, 1e-15);
-  EXPECT_NEAR(latitude_radians(degrees_from(-20, 30)), -19.5 / 180 * kPi, 1e-15)
+  EXPECT_NEAR(latitude_radians(degrees_from(52, 13.75f)), (52 + 13.75 / 60) / 180 * pi, 1e-15);
+  EXPECT_NEAR(latitude_radians(degrees_from(-20, 30)), -19.5 / 180 * pi, 1e-15)
       << "minutes keep their sign";
 }
 
@@ -46,13 +47,13 @@ TEST(Dialog, LatitudeNearTheEquator) {
 // cusp 1 comes out as the descendant; the latitude the dialog computes for
 // 0 degrees 0 minutes gives the ascendant and dwady that run on from it.
 TEST(Dialog, ZeroLatitudeGivesTheAscendant) {
-  const long double E = static_cast<long double>(23.44) / 180 * kPi;
-  const double RAMC_given = 120.0 / 180 * kPi;
+  const long double E = static_cast<long double>(23.44) / 180 * pi;
+  const double RAMC_given = 120.0 / 180 * pi;
   const double x = -std::sin(RAMC_given) * std::cos(static_cast<double>(E));
-  double Asc = Angle(x, std::cos(RAMC_given)) * 180 / kPi;  // on the equator tan(latitude) is 0
+  double Asc = Angle(x, std::cos(RAMC_given)) * 180 / pi;  // on the equator tan(latitude) is 0
 
   std::array<double, 144> domy;
-  divide_houses(RAMC_given, 1e-09 / 180 * kPi, E, kDwadaPoints, kDwadaStep, domy);
+  divide_houses(RAMC_given, 1e-09 / 180 * pi, E, kDwadaPoints, kDwadaStep, domy);
   EXPECT_NEAR(std::fabs(domy[0] - Asc), 180, 1e-3) << "the old replacement really is wrong here";
 
   divide_houses(RAMC_given, latitude_radians(degrees_from(0, 0)), E, kDwadaPoints, kDwadaStep,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,17 @@ using latsheet::kHousePoints;
 using latsheet::kHouseStep;
 
 using ld = long double;
-constexpr double kPi = 3.141592653589793;
+using std::numbers::pi;
 
-double radians(double degrees) { return static_cast<double>(ld{degrees} / 180 * kPi); }
-long double obliquity(double degrees) { return ld{degrees} / 180 * kPi; }
+double radians(double degrees) { return static_cast<double>(ld{degrees} / 180 * pi); }
+long double obliquity(double degrees) { return ld{degrees} / 180 * pi; }
 
 // RAMC moved on by half a turn and back, each way pi added and 2*pi taken off
 // once if reached, every sum rounded to a double.
 double there_and_back(double RAMC) {
   constexpr double kTwoPi = 6.283185307179586;
   for (int way = 0; way < 2; ++way) {
-    RAMC = static_cast<double>(ld{RAMC} + kPi);
+    RAMC = static_cast<double>(ld{RAMC} + pi);
     if (RAMC >= kTwoPi) RAMC = static_cast<double>(ld{RAMC} - kTwoPi);
   }
   return RAMC;
@@ -41,25 +42,15 @@ TEST(Angle, EveryQuadrantAndAxis) {
     double x, y, expected;
   };
   const Case cases[] = {
-      {1, 1, kPi / 4},
-      {-1, 1, 3 * kPi / 4},
-      {-1, -1, 5 * kPi / 4},
-      {1, -1, 7 * kPi / 4},
-      {1, 0, 0},
-      {-1, 0, kPi},
-      {0, 1, kPi / 2},
-      {0, -1, 3 * kPi / 2},
-      {0, 0, kPi / 2},
-      {-0.0, -0.0, kPi / 2},
-      {2, -0.0, 0},
-      {-0.0, 3, kPi / 2},
-      {1e-300, 1, kPi / 2},
-      {-1, -1e-300, kPi},
+      {1, 1, pi / 4},      {-1, 1, 3 * pi / 4},  {-1, -1, 5 * pi / 4}, {1, -1, 7 * pi / 4},
+      {1, 0, 0},           {-1, 0, pi},          {0, 1, pi / 2},       {0, -1, 3 * pi / 2},
+      {0, 0, pi / 2},      {-0.0, -0.0, pi / 2}, {2, -0.0, 0},         {-0.0, 3, pi / 2},
+      {1e-300, 1, pi / 2}, {-1, -1e-300, pi},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Angle(c.x, c.y), c.expected, 1e-15) << "x=" << c.x << " y=" << c.y;
     EXPECT_GE(Angle(c.x, c.y), 0.0);
-    EXPECT_LT(Angle(c.x, c.y), 2 * kPi);
+    EXPECT_LT(Angle(c.x, c.y), 2 * pi);
   }
 }
 
@@ -213,11 +204,11 @@ TEST(HouseDivision, KnownCharts) {
 TEST(HouseDivision, HalfTurnThereAndBackKeepsTheRoundings) {
   // 30 degrees goes on to 3.665191429 rad and comes back within a bit.
   const double thirty = radians(30);
-  EXPECT_NEAR(static_cast<double>(ld{thirty} + kPi), 3.665191429, 5e-10);
+  EXPECT_NEAR(static_cast<double>(ld{thirty} + pi), 3.665191429, 5e-10);
   EXPECT_NEAR(there_and_back(thirty), thirty, 1e-15);
   std::array<double, 144> domy;
-  const Division division = divide_houses(thirty, radians(52), obliquity(23.44),
-                                          kDwadaPoints, kDwadaStep, domy);
+  const Division division =
+      divide_houses(thirty, radians(52), obliquity(23.44), kDwadaPoints, kDwadaStep, domy);
   EXPECT_EQ(division.half_turn, 1);
   EXPECT_EQ(division.RAMC, there_and_back(thirty));
 }
@@ -226,8 +217,8 @@ TEST(HouseDivision, HalfTurnThereAndBackKeepsTheRoundings) {
 // can hand over: the midheaven of the first step lies 180 degrees away and
 // the remaining steps run as written.
 TEST(HouseDivision, RamcOfAWholeTurn) {
-  const double whole_turn = static_cast<double>(ld{2 * kPi} + kPi * 1e-08);
-  const double just_above_zero = kPi * 1e-08;
+  const double whole_turn = static_cast<double>(ld{2 * pi} + pi * 1e-08);
+  const double just_above_zero = pi * 1e-08;
   std::array<double, 144> domy, reference;
 
   divide_houses(whole_turn, radians(52), obliquity(23.44), kDwadaPoints, kDwadaStep, domy);

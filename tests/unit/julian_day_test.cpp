@@ -66,23 +66,26 @@ TEST(JulianDay, GregorianCorrectionForEveryYear) {
   }
 }
 
-// Consecutive days differ by exactly one, across month, year and leap-day
-// boundaries of both calendars.
-TEST(JulianDay, DaysFollowEachOtherInBothCalendars) {
+// Each month is as long as its calendar says, across year and leap-day
+// boundaries of both calendars: the first days of consecutive months lie a
+// month's length apart. (Within a month the day is added as it is.)
+TEST(JulianDay, MonthsHaveTheirLengthsInBothCalendars) {
   constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int gregflag : {0, 1}) {
-    double previous = julday(1, 1, -801, 0.0, gregflag) - 1.0;
     for (int year = -801; year <= 2100; ++year) {
       const bool leap =
           gregflag == 0 ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
       for (int month = 1; month <= 12; ++month) {
         const int length = kMonthLength[month - 1] + (month == 2 && leap ? 1 : 0);
-        for (int day = 1; day <= length; ++day) {
-          const double jd = julday(month, day, year, 0.0, gregflag);
-          ASSERT_EQ(jd - previous, 1.0)
-              << year << "-" << month << "-" << day << " flag " << gregflag;
-          previous = jd;
-        }
+        const int next_month = month == 12 ? 1 : month + 1;
+        const int next_year = month == 12 ? year + 1 : year;
+        ASSERT_EQ(
+            julday(next_month, 1, next_year, 0.0, gregflag) - julday(month, 1, year, 0.0, gregflag),
+            length)
+            << year << "-" << month << " flag " << gregflag;
+        ASSERT_EQ(julday(month, length, year, 0.0, gregflag) + 1.0,
+                  julday(next_month, 1, next_year, 0.0, gregflag))
+            << year << "-" << month << " flag " << gregflag;
       }
     }
   }

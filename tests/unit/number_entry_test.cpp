@@ -62,6 +62,8 @@ TEST(NumberEntry, IntRejectedLines) {
       "0x10",
       "- 5",
       "+-5",
+      "-+5",
+      "++5",
       "--5",
       "\r12",
       "12\r\r",

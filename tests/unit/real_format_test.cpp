@@ -6,8 +6,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace houses {
 namespace {
@@ -151,6 +154,42 @@ TEST(RealFormat, ExtremesOfTheDoubleRange) {
       {3 * denorm_min, 6, "1.482197e-323"},
   };
   expect_all(cases);
+}
+
+// Decimal digits of m * 5^1074, by long multiplication in base 10.
+std::string digits_times_five_to_1074(std::uint64_t m) {
+  std::vector<int> digits;  // least significant first
+  for (; m != 0; m /= 10) digits.push_back(static_cast<int>(m % 10));
+  for (int k = 0; k < 1074; ++k) {
+    int carry = 0;
+    for (int& d : digits) {
+      const int product = d * 5 + carry;
+      d = product % 10;
+      carry = product / 10;
+    }
+    for (; carry != 0; carry /= 10) digits.push_back(carry % 10);
+  }
+  std::string text;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) text += static_cast<char>('0' + *it);
+  return text;
+}
+
+// Every subnormal is m * 2^-1074 = m * 5^1074 / 10^1074: its exact expansion
+// is the digits of m * 5^1074, which a long enough precision shows whole.
+TEST(RealFormat, SubnormalsAreExpandedExactly) {
+  const std::uint64_t largest_subnormal = (std::uint64_t{1} << 52) - 1;
+  for (std::uint64_t m : {std::uint64_t{1}, std::uint64_t{3}, std::uint64_t{1} << 30,
+                          largest_subnormal, largest_subnormal + 1}) {
+    const std::string digits = digits_times_five_to_1074(m);
+    const int exponent = static_cast<int>(digits.size()) - 1 - 1074;
+    std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+    const double value = std::ldexp(static_cast<double>(m), -1074);
+    EXPECT_EQ(format_real(value, 1100), mantissa + "e-" + std::to_string(-exponent)) << m;
+  }
+  // The largest subnormal has the longest expansion of any double.
+  EXPECT_EQ(digits_times_five_to_1074(largest_subnormal).find_last_not_of('0') + 1, 767u);
 }
 
 TEST(RealFormat, ZeroOfEitherSignAndSpecialValues) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "chart/chart.h"
@@ -15,7 +16,7 @@
 namespace houses {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using std::numbers::pi;
 
 std::string report_text(double Czas_G, double RAMC, const std::array<double, 144>& domy) {
   StringSink sink;
@@ -54,7 +55,7 @@ TEST(Report, KnownListing) {
   domy[13] = 0;
   domy[23] = 359.999;
   const double hours = 20 + 3.0 / 60 + 7.5 / 3600;
-  const double RAMC = hours / 12 * kPi;
+  const double RAMC = hours / 12 * pi;
   const std::string text = report_text(5.2092, RAMC, domy);
   // Line 0 is empty: the listing starts with its own line breaks.
   EXPECT_EQ(lines_of(text, {2, 3, 4, 5, 6, 7, 16, 17, 18, 28}),
@@ -100,7 +101,7 @@ TEST(Report, SecondsAtTheEdges) {
   std::array<double, 144> domy{};
   // Exactly 0 seconds; 59.99999... seconds written as 60; a tiny remainder
   // in exponent form.
-  EXPECT_EQ(lines_of(report_text(5.0, 0.5000000001 / 12 * kPi, domy), {2, 3}),
+  EXPECT_EQ(lines_of(report_text(5.0, 0.5000000001 / 12 * pi, domy), {2, 3}),
             "Czas gwiazdowy  :  5 h  0 m    0 s \n"
             "RA of MC        :  0 h 30 m 3.6e-07 s \n");
   EXPECT_EQ(lines_of(report_text(23.999999999, 1, domy), {2}),
@@ -110,10 +111,10 @@ TEST(Report, SecondsAtTheEdges) {
 TEST(Report, MidheavenLineInHours) {
   std::array<double, 144> domy{};
   const double hours = 5.5 + 10.0 / 3600;
-  EXPECT_EQ(lines_of(report_text(1, hours / 12 * kPi, domy), {3}),
+  EXPECT_EQ(lines_of(report_text(1, hours / 12 * pi, domy), {3}),
             "RA of MC        :  5 h 30 m   10 s \n");
   // A sidereal time of a whole turn or more is not reduced: hour 24.
-  EXPECT_EQ(lines_of(report_text(1, 2 * kPi + kPi * 1e-08, domy), {3}).substr(0, 27),
+  EXPECT_EQ(lines_of(report_text(1, 2 * pi + pi * 1e-08, domy), {3}).substr(0, 27),
             "RA of MC        : 24 h  0 m");
 }
 

@@ -1,10 +1,13 @@
-// Parsing the numbers typed in the dialog: the syntax is checked here, the
-// decimal-to-float rounding is left to strtof on a normalised copy.
+// Parsing the numbers typed in the dialog: integers by std::from_chars; for
+// reals the syntax is checked here and the decimal-to-float rounding is left
+// to strtof on a normalised copy.
 #include "console/detail/number_entry.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace houses {
 namespace {
@@ -30,26 +33,17 @@ std::size_t skip_digits(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::optional<std::int16_t> parse_int_entry(std::string_view line) {
-  const std::string_view text = trimmed(line);
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    ++pos;
+  std::string_view text = trimmed(line);
+  // from_chars takes a minus sign but not a plus.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
   }
-  const std::size_t first_digit = pos;
-  if (skip_digits(text, pos) == 0 || pos != text.size()) return std::nullopt;
-  // The magnitude is capped just past the range, so that any number of
-  // digits is read without overflow.
-  constexpr std::int32_t kPastRange = 32769;
-  std::int32_t magnitude = 0;
-  for (std::size_t i = first_digit; i < text.size(); ++i) {
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude >= kPastRange) return std::nullopt;
-  }
-  const std::int32_t value = negative ? -magnitude : magnitude;
-  if (value < -32768 || value > 32767) return std::nullopt;
-  return static_cast<std::int16_t>(value);
+  std::int16_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // Out of range (error), no digits (error) or anything after them: not an entry.
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 std::optional<float> parse_float_entry(std::string_view line) {
