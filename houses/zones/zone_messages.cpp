@@ -7,12 +7,6 @@
 namespace houses::zones {
 namespace {
 
-std::string two_digits(long value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02ld", value);
-  return text;
-}
-
 std::string clock_and_date(const CivilTime& when) {
   char text[48];
   std::snprintf(text, sizeof text, "%02d:%02d dnia %04d-%02d-%02d", when.hour, when.minute,
@@ -31,11 +25,15 @@ std::string format_utc_offset(double seconds) {
   // Tenths of a second: local mean time from a longitude is not whole seconds.
   const long tenths = std::lround(std::fabs(seconds) * 10);
   const long whole = tenths / 10;
-  std::string text(1, sign);
-  text += two_digits(whole / 3600) + ":" + two_digits(whole / 60 % 60);
-  if (tenths % 600 != 0) {
-    text += ":" + two_digits(whole % 60);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  char text[48];
+  if (tenths % 600 == 0) {
+    std::snprintf(text, sizeof text, "%c%02ld:%02ld", sign, whole / 3600, whole / 60 % 60);
+  } else if (tenths % 10 == 0) {
+    std::snprintf(text, sizeof text, "%c%02ld:%02ld:%02ld", sign, whole / 3600, whole / 60 % 60,
+                  whole % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%c%02ld:%02ld:%02ld.%ld", sign, whole / 3600, whole / 60 % 60,
+                  whole % 60, tenths % 10);
   }
   return text;
 }
