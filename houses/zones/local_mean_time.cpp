@@ -4,7 +4,8 @@ namespace houses::zones {
 
 namespace {
 constexpr double kSecondsPerDegree = 240;  // the Earth turns 15 degrees an hour
-}
+constexpr double kSecondsPerHour = 3600;
+}  // namespace
 
 ZoneOffset with_place_mean_time(const ZoneOffset& found, double longitude_degrees) {
   if (!found.local_mean_time) return found;
@@ -13,6 +14,10 @@ ZoneOffset with_place_mean_time(const ZoneOffset& found, double longitude_degree
   own.summer_time = false;
   own.place_mean_time = true;
   return own;
+}
+
+double zone_hours_before_summer(const ZoneOffset& offset) {
+  return (offset.utc_offset_seconds - (offset.summer_time ? kSecondsPerHour : 0)) / kSecondsPerHour;
 }
 
 }  // namespace houses::zones

@@ -89,6 +89,13 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
 // (`longitude_degrees` east positive). Any other offset is returned as is.
 ZoneOffset with_place_mean_time(const ZoneOffset& found, double longitude_degrees);
 
+// The offset found in the dialog's terms: the zone in hours east of
+// Greenwich to which one more hour is added when summer time is in force,
+// so that zone + (summer_time ? 1 : 0) is the offset found. (Where the
+// database's summer time is not one hour, as in double summer time, the
+// zone part takes the difference.)
+double zone_hours_before_summer(const ZoneOffset& offset);
+
 // The zone directory: $HOUSES_ZONEINFO if set, else "zoneinfo" beside the
 // executable if it is there, else the system's /usr/share/zoneinfo.
 std::filesystem::path zoneinfo_directory(const std::filesystem::path& executable_dir);

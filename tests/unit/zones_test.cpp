@@ -245,6 +245,22 @@ TEST(Zones, InvalidClockReadingsAreErrors) {
   }
 }
 
+TEST(Zones, OffsetInTheDialogsTerms) {
+  const auto summer = offset_at(load("Europe/Warsaw"), {1990, 5, 17, 13, 45, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(summer));
+  EXPECT_EQ(zone_hours_before_summer(std::get<ZoneOffset>(summer)), 1.0);
+  EXPECT_EQ(describe_zone_offset(std::get<ZoneOffset>(summer), "Europe/Warsaw"),
+            "Europe/Warsaw, +02:00 (CEST, czas letni)");
+  const auto winter = offset_at(load("America/Argentina/Buenos_Aires"), {1985, 7, 9, 8, 0, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(winter));
+  EXPECT_EQ(zone_hours_before_summer(std::get<ZoneOffset>(winter)), -3.0);
+  // Double summer time in London, 1944: +2 in all, of which one hour is summer's.
+  const auto london = offset_at(load("Europe/London"), {1944, 6, 6, 12, 0, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(london));
+  EXPECT_EQ(std::get<ZoneOffset>(london).utc_offset_seconds, 7200);
+  EXPECT_EQ(zone_hours_before_summer(std::get<ZoneOffset>(london)), 1.0);
+}
+
 TEST(Zones, OffsetTexts) {
   const std::pair<double, const char*> cases[] = {
       {3600, "+01:00"}, {-10800, "-03:00"},   {5040, "+01:24"},         {19800, "+05:30"},
