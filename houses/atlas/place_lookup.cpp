@@ -12,7 +12,8 @@ namespace {
 
 using namespace detail;
 
-constexpr std::size_t kSuggestions = 20;
+constexpr std::size_t kSuggestions = 20;  // places named for a text that names none
+constexpr double kPerDegree = 1e6;        // the file keeps millionths of a degree
 constexpr std::string_view kVoivodeship = "wojewodztwo ";  // folded, as typed before the name
 
 std::string_view trim(std::string_view text) {
@@ -27,8 +28,8 @@ Place place_of(const AtlasData& data, std::uint32_t index) {
   place.geonames_id = read_u32(record + kPlaceIdAt);
   place.name = data.text_at(record + kPlaceNameAt);
   place.local_name = data.text_at(record + kPlaceLocalNameAt);
-  place.latitude = static_cast<std::int32_t>(read_u32(record + kPlaceLatitudeAt)) / 1e6;
-  place.longitude = static_cast<std::int32_t>(read_u32(record + kPlaceLongitudeAt)) / 1e6;
+  place.latitude = static_cast<std::int32_t>(read_u32(record + kPlaceLatitudeAt)) / kPerDegree;
+  place.longitude = static_cast<std::int32_t>(read_u32(record + kPlaceLongitudeAt)) / kPerDegree;
   place.population = read_u32(record + kPlacePopulationAt);
   const unsigned char* country = data.country(read_u16(record + kPlaceCountryAt));
   place.country_code = std::string(reinterpret_cast<const char*>(country), 2);
@@ -69,8 +70,8 @@ struct Hit {
   std::uint32_t population;
 };
 
-// The keys from `first` on whose folded name is `name`, or (whole words)
-// begins with it.
+// Every key whose folded name is `name`, or whose ordinary name begins
+// with it as whole words: one binary search, then the run of keys after it.
 void collect(const AtlasData& data, std::string_view name, std::vector<Hit>& hits) {
   std::uint32_t low = 0, high = data.key_count;
   while (low < high) {  // the first key not below `name`

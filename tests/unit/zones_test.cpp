@@ -212,7 +212,7 @@ TEST(Zones, LocalMeanTimeIsThePlacesOwn) {
 }
 
 struct BadZoneCase {
-  const char* name;
+  std::string name;
   std::filesystem::path directory;
   ZoneError::Kind kind;
 };
@@ -226,6 +226,8 @@ TEST(Zones, ZonesThatDoNotLoadAreErrorsNotUtc) {
       {"/etc/localtime", kSystemZones, ZoneError::Kind::bad_name},
       {"Europe/Warsaw ", kSystemZones, ZoneError::Kind::bad_name},
       {"", kSystemZones, ZoneError::Kind::bad_name},
+      {std::string(129, 'a'), kSystemZones, ZoneError::Kind::bad_name},
+      {std::string(128, 'a'), kSystemZones, ZoneError::Kind::unknown_zone},
       {"Europe/Warsaw", "/nonexistent/zoneinfo", ZoneError::Kind::no_zone_files},
   };
   for (const BadZoneCase& c : cases) {
