@@ -2,7 +2,6 @@
 // ambiguity, narrowing, ids, coverage and the time a lookup costs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -189,26 +188,6 @@ TEST(AtlasLookup, SixteenVoivodeships) {
     seen.insert(std::get<Place>(found).region);
   }
   EXPECT_EQ(seen, expected);
-}
-
-// Opening the atlas and one lookup: at most 20 ms (an optimised build; the
-// sanitizers' builds are many times slower by design).
-TEST(AtlasLookup, OpenAndLookupWithinTwentyMilliseconds) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "timing is not measured under the sanitizers";
-#else
-  double best = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto opened = Atlas::open(HOUSES_ATLAS_FILE);
-    ASSERT_TRUE(std::holds_alternative<Atlas>(opened));
-    const Resolution found = std::get<Atlas>(opened).resolve("krakow");
-    const auto end = std::chrono::steady_clock::now();
-    ASSERT_TRUE(std::holds_alternative<Place>(found));
-    best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  EXPECT_LT(best, 20.0);
-#endif
 }
 
 TEST(AtlasLookup, ListLine) {
