@@ -1,0 +1,78 @@
+#include "zones/zone_messages.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace houses::zones {
+namespace {
+
+std::string clock_and_date(const CivilTime& when) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d:%02d dnia %04d-%02d-%02d", when.hour, when.minute,
+                when.year, when.month, when.day);
+  return text;
+}
+
+std::string with_summer(double seconds, bool summer) {
+  return format_utc_offset(seconds) + (summer ? " (czas letni)" : " (czas zimowy)");
+}
+
+}  // namespace
+
+std::string format_utc_offset(double seconds) {
+  const char sign = seconds < 0 ? '-' : '+';
+  // Tenths of a second: local mean time from a longitude is not whole seconds.
+  const long tenths = std::lround(std::fabs(seconds) * 10);
+  const long whole = tenths / 10;
+  char text[48];
+  if (tenths % 600 == 0) {
+    std::snprintf(text, sizeof text, "%c%02ld:%02ld", sign, whole / 3600, whole / 60 % 60);
+  } else if (tenths % 10 == 0) {
+    std::snprintf(text, sizeof text, "%c%02ld:%02ld:%02ld", sign, whole / 3600, whole / 60 % 60,
+                  whole % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%c%02ld:%02ld:%02ld.%ld", sign, whole / 3600, whole / 60 % 60,
+                  whole % 60, tenths % 10);
+  }
+  return text;
+}
+
+std::string describe_zone_error(const ZoneError& error, std::string_view zone_name,
+                                const CivilTime& when) {
+  const std::string zone(zone_name);
+  switch (error.kind) {
+    case ZoneError::Kind::bad_name:
+      return "„" + zone + "” nie jest nazwą strefy czasowej (nazwy mają postać Europe/Warsaw)";
+    case ZoneError::Kind::unknown_zone:
+      return "nieznana strefa czasowa „" + zone +
+             "” (nazwy jak w bazie stref, z wielkimi literami: Europe/Warsaw)";
+    case ZoneError::Kind::no_zone_files:
+      return "brak plików stref czasowych, strefa „" + zone + "” nie może być użyta";
+    case ZoneError::Kind::skipped_time:
+      return "w strefie " + zone + " nie było godziny " + clock_and_date(when) +
+             ": zegary przestawiono z " + format_utc_offset(error.offset_before_seconds) + " na " +
+             format_utc_offset(error.offset_after_seconds);
+    case ZoneError::Kind::repeated_time:
+      return "w strefie " + zone + " godzina " + clock_and_date(when) +
+             " wystąpiła dwa razy: przy " +
+             with_summer(error.offset_before_seconds, error.summer_before) + " i przy " +
+             with_summer(error.offset_after_seconds, error.summer_after) +
+             "; trzeba wskazać, czy obowiązywał czas letni";
+    case ZoneError::Kind::invalid_time:
+      break;
+  }
+  return "data lub godzina poza zakresem w strefie " + zone;
+}
+
+std::string describe_zone_offset(const ZoneOffset& offset, std::string_view zone_name) {
+  std::string text(zone_name);
+  text += ", " + format_utc_offset(offset.utc_offset_seconds);
+  if (offset.place_mean_time) return text + " (czas średni miejscowy miejsca urodzenia)";
+  text += " (" + offset.abbreviation;
+  if (offset.local_mean_time) text += ", czas średni miejscowy";
+  if (offset.summer_time) text += ", czas letni";
+  return text + ")";
+}
+
+}  // namespace houses::zones

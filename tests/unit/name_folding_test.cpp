@@ -1,0 +1,35 @@
+#include "atlas/detail/name_folding.h"
+
+#include <gtest/gtest.h>
+
+namespace houses::atlas::detail {
+namespace {
+
+TEST(NameFolding, CaseDiacriticsAndSeparators) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Łódź", "lodz"},
+      {"KRAKÓW", "krakow"},
+      {"Zażółć gęślą jaźń", "zazolc gesla jazn"},
+      {"ĄĆĘŁŃÓŚŹŻ", "acelnoszz"},
+      {"Saint-Étienne", "saint etienne"},
+      {"  Nowa   Wieś  ", "nowa wies"},
+      {"St. John's", "st john s"},
+      {"Sankt Pölten", "sankt polten"},
+      {"Straße", "strasse"},
+      {"Ærøskøbing", "aeroskobing"},
+      {"Hà Nội", "ha noi"},
+      {"Ho Chi Minh City", "ho chi minh city"},
+      {"Nowy Dwór\xc2\xa0Gdański", "nowy dwor gdanski"},  // no-break space
+      {"Lodz\xcc\x81", "lodz"},                           // combining acute
+      {"Москва", "Москва"},                               // other scripts kept
+      {"", ""},
+      {"-'.,", ""},
+      {"\xff"
+       "abc",
+       "abc"},  // a broken byte is a separator
+  };
+  for (const auto& [name, folded] : cases) EXPECT_EQ(fold_name(name), folded) << name;
+}
+
+}  // namespace
+}  // namespace houses::atlas::detail

@@ -1,0 +1,287 @@
+// Offsets from the tz database, each checked against the literal history and
+// against `zdump -v` of the same zone, so that a newer tzdata that changes a
+// case shows up as a failing row rather than silently.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "zones/time_zone.h"
+#include "zones/zone_messages.h"
+
+namespace houses::zones {
+namespace {
+
+const std::filesystem::path kSystemZones = "/usr/share/zoneinfo";
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+long long days_from_civil(long long y, int m, int d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long yoe = y - era * 400;
+  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+long long seconds_of(const CivilTime& t) {
+  return days_from_civil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 +
+         static_cast<long long>(t.second);
+}
+
+// One line of `zdump -v`: from the instant `utc` on, the zone is at `offset`.
+struct ZdumpState {
+  long long utc;
+  long offset;
+  bool summer;
+  std::string abbreviation;
+};
+
+// Every change of `zone` from 1800 to 2100, each as zdump's two lines: the
+// last second before it and the first after.
+std::vector<ZdumpState> zdump(const std::string& zone) {
+  const std::string command = "zdump -v -c 1800,2100 " + zone + " 2>/dev/null";
+  std::vector<ZdumpState> states;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return states;
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    char name[128], weekday[8], month[8], abbreviation[16];
+    int day, hour, minute, second, year, summer;
+    long offset;
+    if (std::sscanf(line,
+                    "%127s %7s %7s %d %d:%d:%d %d UT = %*s %*s %*d %*d:%*d:%*d %*d %15s isdst=%d "
+                    "gmtoff=%ld",
+                    name, weekday, month, &day, &hour, &minute, &second, &year, abbreviation,
+                    &summer, &offset) != 11) {
+      continue;  // the lines for the ends of time ("= NULL")
+    }
+    int m = 0;
+    while (m < 12 && std::strcmp(kMonths[m], month) != 0) ++m;
+    if (m == 12) continue;
+    const CivilTime utc{year, m + 1, day, hour, minute, static_cast<double>(second)};
+    states.push_back({seconds_of(utc), offset, summer != 0, abbreviation});
+  }
+  pclose(pipe);
+  return states;
+}
+
+// The state zdump shows at the instant `utc`.
+const ZdumpState& zdump_state_at(const std::vector<ZdumpState>& states, long long utc) {
+  static const ZdumpState kNone{0, -1, false, "none"};
+  if (states.empty()) return kNone;
+  const ZdumpState* found = &states.front();
+  for (const ZdumpState& state : states) {
+    if (state.utc <= utc) found = &state;
+  }
+  return *found;
+}
+
+// Every state whose offset, subtracted from the clock reading, lands in that
+// state: one for an ordinary reading, none in a gap, two in an overlap.
+std::vector<ZdumpState> zdump_readings(const std::vector<ZdumpState>& states,
+                                       const CivilTime& when) {
+  std::vector<ZdumpState> found;
+  for (const ZdumpState& candidate : states) {
+    const ZdumpState& at = zdump_state_at(states, seconds_of(when) - candidate.offset);
+    bool seen = false;
+    for (const ZdumpState& f : found)
+      seen = seen || (f.offset == at.offset && f.summer == at.summer);
+    if (at.offset == candidate.offset && !seen) found.push_back(at);
+  }
+  return found;
+}
+
+TimeZone load(const std::string& name) {
+  auto loaded = load_time_zone(name, kSystemZones);
+  if (std::holds_alternative<ZoneError>(loaded)) {
+    ADD_FAILURE() << name << " did not load";
+    return std::get<TimeZone>(load_time_zone("UTC", kSystemZones));
+  }
+  return std::get<TimeZone>(loaded);
+}
+
+struct OffsetCase {
+  const char* zone;
+  CivilTime when;
+  long offset_seconds;
+  bool summer;
+  const char* abbreviation;
+};
+
+const OffsetCase kOffsets[] = {
+    {"Europe/Warsaw", {1890, 6, 1, 12, 0, 0}, 5040, false, "WMT"},
+    {"Europe/Warsaw", {1945, 6, 1, 12, 0, 0}, 7200, true, "CEST"},
+    {"Europe/Warsaw", {1950, 7, 1, 12, 0, 0}, 3600, false, "CET"},
+    {"Europe/Warsaw", {1977, 7, 1, 12, 0, 0}, 7200, true, "CEST"},
+    {"Europe/Warsaw", {1990, 5, 17, 13, 45, 0}, 7200, true, "CEST"},
+    {"Europe/Warsaw", {2000, 1, 1, 0, 10, 0}, 3600, false, "CET"},
+    {"Europe/Warsaw", {1870, 1, 1, 12, 0, 0}, 5040, false, "LMT"},
+    {"America/Argentina/Buenos_Aires", {1985, 7, 9, 8, 0, 0}, -10800, false, "-03"},
+};
+
+TEST(Zones, OffsetsAgreeWithHistoryAndZdump) {
+  for (const OffsetCase& c : kOffsets) {
+    const std::string row = std::string(c.zone) + " " + std::to_string(c.when.year) + "-" +
+                            std::to_string(c.when.month) + "-" + std::to_string(c.when.day);
+    const auto found = offset_at(load(c.zone), c.when);
+    ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found)) << row;
+    const ZoneOffset& offset = std::get<ZoneOffset>(found);
+    EXPECT_EQ(offset.utc_offset_seconds, c.offset_seconds) << row;
+    EXPECT_EQ(offset.summer_time, c.summer) << row;
+    EXPECT_EQ(offset.abbreviation, c.abbreviation) << row;
+    EXPECT_EQ(offset.local_mean_time, std::string(c.abbreviation) == "LMT") << row;
+
+    const std::vector<ZdumpState> readings = zdump_readings(zdump(c.zone), c.when);
+    ASSERT_EQ(readings.size(), 1u) << row << ": zdump gives no single reading";
+    EXPECT_EQ(offset.utc_offset_seconds, readings[0].offset) << row << " (zdump)";
+    EXPECT_EQ(offset.summer_time, readings[0].summer) << row << " (zdump)";
+    EXPECT_EQ(offset.abbreviation, readings[0].abbreviation) << row << " (zdump)";
+  }
+}
+
+TEST(Zones, SpringGapIsAnErrorWithBothOffsets) {
+  const CivilTime when{1990, 3, 25, 2, 30, 0};
+  const auto found = offset_at(load("Europe/Warsaw"), when, SummerChoice::yes);
+  ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
+  const ZoneError& error = std::get<ZoneError>(found);
+  EXPECT_EQ(error.kind, ZoneError::Kind::skipped_time);
+  EXPECT_EQ(error.offset_before_seconds, 3600);
+  EXPECT_EQ(error.offset_after_seconds, 7200);
+
+  const std::vector<ZdumpState> states = zdump("Europe/Warsaw");
+  ASSERT_FALSE(states.empty()) << "zdump gave nothing";
+  EXPECT_TRUE(zdump_readings(states, when).empty()) << "zdump has a reading in the gap";
+  const long long gap = seconds_of(when);
+  EXPECT_EQ(error.offset_before_seconds, zdump_state_at(states, gap - 3600 - 3600).offset);
+  EXPECT_EQ(error.offset_after_seconds, zdump_state_at(states, gap - 7200 + 3600).offset);
+  EXPECT_EQ(describe_zone_error(error, "Europe/Warsaw", when),
+            "w strefie Europe/Warsaw nie było godziny 02:30 dnia 1990-03-25: zegary przestawiono "
+            "z +01:00 na +02:00");
+}
+
+TEST(Zones, AutumnOverlapNeedsTheSummerChoice) {
+  const CivilTime when{1990, 9, 30, 2, 30, 0};
+  const TimeZone warsaw = load("Europe/Warsaw");
+  const std::vector<ZdumpState> readings = zdump_readings(zdump("Europe/Warsaw"), when);
+  ASSERT_EQ(readings.size(), 2u) << "zdump does not show the reading twice";
+
+  const auto unsaid = offset_at(warsaw, when);
+  ASSERT_TRUE(std::holds_alternative<ZoneError>(unsaid));
+  EXPECT_EQ(std::get<ZoneError>(unsaid).kind, ZoneError::Kind::repeated_time);
+  EXPECT_EQ(std::get<ZoneError>(unsaid).offset_before_seconds, 7200);
+  EXPECT_EQ(std::get<ZoneError>(unsaid).offset_after_seconds, 3600);
+
+  for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
+    const auto found = offset_at(warsaw, when, choice);
+    ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+    const ZoneOffset& offset = std::get<ZoneOffset>(found);
+    EXPECT_EQ(offset.summer_time, choice == SummerChoice::yes);
+    EXPECT_EQ(offset.utc_offset_seconds, choice == SummerChoice::yes ? 7200 : 3600);
+    const ZdumpState& same = readings[0].summer == offset.summer_time ? readings[0] : readings[1];
+    EXPECT_EQ(offset.utc_offset_seconds, same.offset) << "zdump";
+  }
+}
+
+TEST(Zones, LocalMeanTimeIsThePlacesOwn) {
+  const auto found = offset_at(load("Europe/Warsaw"), {1870, 1, 1, 12, 0, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+  // Kraków, 19.93658 E: 19.93658 * 240 s = 4784.7792 s, +01:19:44.8.
+  const ZoneOffset krakow = with_place_mean_time(std::get<ZoneOffset>(found), 19.93658);
+  EXPECT_TRUE(krakow.place_mean_time);
+  EXPECT_DOUBLE_EQ(krakow.utc_offset_seconds, 19.93658 * 240);
+  EXPECT_EQ(format_utc_offset(krakow.utc_offset_seconds), "+01:19:44.8");
+  EXPECT_EQ(describe_zone_offset(krakow, "Europe/Warsaw"),
+            "Europe/Warsaw, +01:19:44.8 (czas średni miejscowy miejsca urodzenia)");
+
+  // Warsaw Mean Time of 1880-1915 was a standard clock, not local mean time.
+  const auto wmt = offset_at(load("Europe/Warsaw"), {1890, 6, 1, 12, 0, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(wmt));
+  const ZoneOffset kept = with_place_mean_time(std::get<ZoneOffset>(wmt), 19.93658);
+  EXPECT_FALSE(kept.place_mean_time);
+  EXPECT_EQ(kept.utc_offset_seconds, 5040);
+  EXPECT_EQ(describe_zone_offset(kept, "Europe/Warsaw"), "Europe/Warsaw, +01:24 (WMT)");
+}
+
+struct BadZoneCase {
+  std::string name;
+  std::filesystem::path directory;
+  ZoneError::Kind kind;
+};
+
+TEST(Zones, ZonesThatDoNotLoadAreErrorsNotUtc) {
+  const BadZoneCase cases[] = {
+      {"Europe/Nowhere", kSystemZones, ZoneError::Kind::unknown_zone},
+      {"zone1970.tab", kSystemZones, ZoneError::Kind::unknown_zone},  // a file, not a zone
+      {"Europe", kSystemZones, ZoneError::Kind::unknown_zone},        // a directory
+      {"../../etc/passwd", kSystemZones, ZoneError::Kind::bad_name},
+      {"/etc/localtime", kSystemZones, ZoneError::Kind::bad_name},
+      {"Europe/Warsaw ", kSystemZones, ZoneError::Kind::bad_name},
+      {"", kSystemZones, ZoneError::Kind::bad_name},
+      {std::string(129, 'a'), kSystemZones, ZoneError::Kind::bad_name},
+      {std::string(128, 'a'), kSystemZones, ZoneError::Kind::unknown_zone},
+      {"Europe/Warsaw", "/nonexistent/zoneinfo", ZoneError::Kind::no_zone_files},
+  };
+  for (const BadZoneCase& c : cases) {
+    const auto loaded = load_time_zone(c.name, c.directory);
+    ASSERT_TRUE(std::holds_alternative<ZoneError>(loaded)) << c.name;
+    EXPECT_EQ(std::get<ZoneError>(loaded).kind, c.kind) << c.name;
+  }
+}
+
+TEST(Zones, InvalidClockReadingsAreErrors) {
+  const TimeZone warsaw = load("Europe/Warsaw");
+  for (const CivilTime& when : {CivilTime{1990, 2, 30, 12, 0, 0}, CivilTime{1990, 13, 1, 0, 0, 0},
+                                CivilTime{1990, 1, 1, 24, 0, 0}, CivilTime{1990, 1, 1, 0, 0, 60}}) {
+    const auto found = offset_at(warsaw, when);
+    ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
+    EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::invalid_time);
+  }
+}
+
+TEST(Zones, OffsetInTheDialogsTerms) {
+  const auto summer = offset_at(load("Europe/Warsaw"), {1990, 5, 17, 13, 45, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(summer));
+  EXPECT_EQ(zone_hours_before_summer(std::get<ZoneOffset>(summer)), 1.0);
+  EXPECT_EQ(describe_zone_offset(std::get<ZoneOffset>(summer), "Europe/Warsaw"),
+            "Europe/Warsaw, +02:00 (CEST, czas letni)");
+  const auto winter = offset_at(load("America/Argentina/Buenos_Aires"), {1985, 7, 9, 8, 0, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(winter));
+  EXPECT_EQ(zone_hours_before_summer(std::get<ZoneOffset>(winter)), -3.0);
+  // Double summer time in London, 1944: +2 in all, of which one hour is summer's.
+  const auto london = offset_at(load("Europe/London"), {1944, 6, 6, 12, 0, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(london));
+  EXPECT_EQ(std::get<ZoneOffset>(london).utc_offset_seconds, 7200);
+  EXPECT_EQ(zone_hours_before_summer(std::get<ZoneOffset>(london)), 1.0);
+}
+
+TEST(Zones, OffsetTexts) {
+  const std::pair<double, const char*> cases[] = {
+      {3600, "+01:00"}, {-10800, "-03:00"},   {5040, "+01:24"},         {19800, "+05:30"},
+      {0, "+00:00"},    {-2670, "-00:44:30"}, {4784.78, "+01:19:44.8"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(format_utc_offset(seconds), text);
+}
+
+TEST(Zones, DirectoryFromTheEnvironmentFirst) {
+  ::setenv("HOUSES_ZONEINFO", "/somewhere/zoneinfo", 1);
+  EXPECT_EQ(zoneinfo_directory("/opt/houses/bin"), "/somewhere/zoneinfo");
+  ::unsetenv("HOUSES_ZONEINFO");
+  EXPECT_EQ(zoneinfo_directory("/nonexistent/bin"), "/usr/share/zoneinfo");
+  const std::filesystem::path beside =
+      std::filesystem::temp_directory_path() / ("zones_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(beside / "zoneinfo");
+  EXPECT_EQ(zoneinfo_directory(beside), beside / "zoneinfo");
+  std::filesystem::remove_all(beside);
+}
+
+}  // namespace
+}  // namespace houses::zones
