@@ -8,7 +8,9 @@ namespace houses::drawing::detail {
 void append_number(std::string& out, double value) {
   // Half a unit of the last decimal written: anything smaller is a zero.
   if (std::fabs(value) < 0.005) value = 0;
-  char buffer[32];
+  // Room for the longest double written with two decimals (309 digits
+  // before the point), so that to_chars cannot fail.
+  char buffer[320];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
