@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/wheel_bodies.h"
 #include "svg_document.h"
 
 namespace houses {
@@ -92,6 +93,38 @@ TEST(ChartSvg, TheChartsWheelUnderItsTitle) {
   const auto* ascendant = doc->with_id("asc-position");
   ASSERT_NE(ascendant, nullptr);
   EXPECT_EQ(ascendant->text, "17°Vi33′");
+}
+
+TEST(ChartSvg, BodiesWithTheirAbbreviations) {
+  struct Case {
+    CalendarDate date;
+    std::vector<std::string> labels;
+  };
+  const std::vector<std::string> all = {"Sł", "Ks", "Me", "We", "Ma", "Jo",
+                                        "Sa", "Ur", "Ne", "Pl", "Wę"};
+  std::vector<std::string> without_pluto = all;
+  without_pluto.erase(without_pluto.begin() + 9);
+  const Case cases[] = {{{1990, 5, 17}, all}, {{1850, 1, 1}, without_pluto}};
+  for (const Case& c : cases) {
+    const BirthRecord birth = record(c.date, 12, 0, 0, 0, false, 21, 52);
+    const planets::PlanetPositions positions =
+        planets::compute_planets(compute_chart(birth).julian_day);
+    const std::vector<drawing::WheelBody> bodies = wheel_bodies(positions);
+    std::vector<std::string> labels;
+    for (const drawing::WheelBody& body : bodies) labels.push_back(body.label);
+    EXPECT_EQ(labels, c.labels) << c.date.year;
+    for (const drawing::WheelBody& body : bodies) {
+      bool found = false;
+      for (const planets::BodyPosition& p : positions.bodies) {
+        if (wheel_abbreviation(p.body) == body.label) {
+          found = true;
+          EXPECT_EQ(body.longitude, p.longitude) << body.label;
+          EXPECT_EQ(body.retrograde, p.retrograde) << body.label;
+        }
+      }
+      EXPECT_TRUE(found) << body.label;
+    }
+  }
 }
 
 }  // namespace
