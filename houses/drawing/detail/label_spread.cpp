@@ -1,0 +1,96 @@
+#include "drawing/detail/label_spread.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace houses::drawing::detail {
+namespace {
+
+double reduced(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360.0;
+  return r;
+}
+
+// A run of neighbouring labels laid edge to edge.
+struct Group {
+  std::size_t first, count;  // positions in the circle's order
+  double width;              // the arc all of them take
+  double sum;                // sum of (wanted centre - offset of that centre in the group)
+  double start() const { return sum / static_cast<double>(count); }
+  double end() const { return start() + width; }
+};
+
+}  // namespace
+
+std::vector<double> spread_on_circle(std::span<const double> wanted,
+                                     std::span<const double> width) {
+  const std::size_t n = wanted.size();
+  std::vector<double> placed(n);
+  if (n == 0) return placed;
+
+  // The labels in the order of their places, ties in the order given.
+  std::vector<std::size_t> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return reduced(wanted[a]) < reduced(wanted[b]);
+  });
+
+  // Cut the circle after the widest gap and unroll it into a line.
+  std::size_t cut = 0;
+  double widest = -1;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double here = reduced(wanted[order[k]]);
+    const double next = k + 1 < n ? reduced(wanted[order[k + 1]]) : reduced(wanted[order[0]]) + 360;
+    if (next - here > widest) {
+      widest = next - here;
+      cut = (k + 1) % n;
+    }
+  }
+  std::vector<std::size_t> line(n);
+  std::vector<double> target(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    line[k] = order[(cut + k) % n];
+    target[k] = reduced(wanted[line[k]]);
+    if (k > 0 && target[k] < target[k - 1]) target[k] += 360;
+  }
+
+  // Merge overlapping groups from left to right.
+  std::vector<Group> groups;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double w = width[line[k]];
+    groups.push_back({k, 1, w, target[k] - w / 2});
+    while (groups.size() > 1 && groups[groups.size() - 2].end() > groups.back().start()) {
+      Group last = groups.back();
+      groups.pop_back();
+      Group& joined = groups.back();
+      // Every member of the later group sits joined.width further on.
+      joined.sum = joined.sum * 1.0 + (last.sum - joined.width * static_cast<double>(last.count));
+      joined.count += last.count;
+      joined.width += last.width;
+    }
+  }
+  // Where the line's two ends meet round the circle again, one group takes all.
+  if (groups.size() > 1 && groups.back().end() - 360 > groups.front().start()) {
+    Group all{0, 0, 0, 0};
+    for (const Group& g : groups) {
+      all.sum += g.sum - all.width * static_cast<double>(g.count);
+      all.count += g.count;
+      all.width += g.width;
+    }
+    groups.assign(1, all);
+  }
+
+  for (const Group& g : groups) {
+    double at = g.start();
+    for (std::size_t k = g.first; k < g.first + g.count; ++k) {
+      const double w = width[line[k]];
+      placed[line[k]] = reduced(at + w / 2);
+      at += w;
+    }
+  }
+  return placed;
+}
+
+}  // namespace houses::drawing::detail

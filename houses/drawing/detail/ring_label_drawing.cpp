@@ -1,0 +1,47 @@
+#include <cmath>
+
+#include "drawing/detail/svg_text.h"
+#include "drawing/detail/wheel_parts.h"
+
+namespace houses::drawing::detail {
+
+// A label moved by less than this (degrees) needs no leader.
+constexpr double kVisibleShift = 0.3;
+
+void draw_ring_labels(std::string& out, const std::vector<PlacedLabel>& placed, Point centre,
+                      double radius, Side side, Backing backing) {
+  const double end = side == Side::kOutside ? radius + kLabelGap - 1 : radius - kLabelGap + 1;
+  out.append("<g class=\"leaders\" stroke=\"#000000\" stroke-width=\"0.6\">\n");
+  for (const PlacedLabel& label : placed) {
+    double shift = std::fabs(label.angle - label.wanted);
+    if (shift > 180) shift = 360 - shift;
+    if (shift < kVisibleShift) continue;
+    append_line(out, "", on_ray(centre, radius, label.wanted), on_ray(centre, end, label.angle));
+  }
+  out.append("</g>\n");
+  if (backing == Backing::kWhite) {
+    out.append("<g class=\"backing\" fill=\"#ffffff\" stroke=\"none\">\n");
+    for (const PlacedLabel& label : placed) {
+      for (const PlacedLine& line : label.lines) {
+        const Box box = line_box(line);
+        out.append("<rect");
+        append_attribute(out, "x", box.left);
+        append_attribute(out, "y", box.top);
+        append_attribute(out, "width", box.right - box.left);
+        append_attribute(out, "height", box.bottom - box.top);
+        out.append("/>\n");
+      }
+    }
+    out.append("</g>\n");
+  }
+  for (const PlacedLabel& label : placed) {
+    for (const PlacedLine& line : label.lines) {
+      std::string attributes;
+      if (!line.id.empty()) attributes = "id=\"" + line.id + "\" ";
+      attributes += "class=\"label\"";
+      append_text(out, attributes, line.at, line.font_size, line.bold, true, line.text);
+    }
+  }
+}
+
+}  // namespace houses::drawing::detail

@@ -1,0 +1,139 @@
+#include "drawing/detail/svg_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace houses::drawing::detail {
+
+void append_number(std::string& out, double value) {
+  // Half a unit of the last decimal written: anything smaller is a zero.
+  if (std::fabs(value) < 0.005) value = 0;
+  // Room for the longest double written with two decimals (309 digits
+  // before the point), so that to_chars cannot fail.
+  char buffer[320];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  if (text == "-0.00") text = "0.00";
+  out.append(text);
+}
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the well-formed UTF-8 sequence at the start of text, 0 if it is
+// not one (a stray continuation byte, an overlong form, a surrogate, a code
+// point above U+10FFFF or a cut-off sequence).
+std::size_t sequence_length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+void append_escaped(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    const char c = text.front();
+    std::size_t length = 1;
+    switch (c) {
+      case '&':
+        out.append("&amp;");
+        break;
+      case '<':
+        out.append("&lt;");
+        break;
+      case '>':
+        out.append("&gt;");
+        break;
+      case '"':
+        out.append("&quot;");
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          // Control characters have no place in XML text: a space stands in.
+          out.push_back(' ');
+        } else if ((length = sequence_length(text)) == 0) {
+          out.append(kReplacement);
+          length = 1;
+        } else {
+          out.append(text.substr(0, length));
+        }
+    }
+    text.remove_prefix(length);
+  }
+}
+
+void append_attribute(std::string& out, std::string_view name, double value) {
+  out.push_back(' ');
+  out.append(name);
+  out.append("=\"");
+  append_number(out, value);
+  out.push_back('"');
+}
+
+namespace {
+
+void open_element(std::string& out, std::string_view name, std::string_view attributes) {
+  out.push_back('<');
+  out.append(name);
+  if (!attributes.empty()) {
+    out.push_back(' ');
+    out.append(attributes);
+  }
+}
+
+}  // namespace
+
+void append_line(std::string& out, std::string_view attributes, Point from, Point to) {
+  open_element(out, "line", attributes);
+  append_attribute(out, "x1", from.x);
+  append_attribute(out, "y1", from.y);
+  append_attribute(out, "x2", to.x);
+  append_attribute(out, "y2", to.y);
+  out.append("/>\n");
+}
+
+void append_circle(std::string& out, std::string_view attributes, Point centre, double radius) {
+  open_element(out, "circle", attributes);
+  append_attribute(out, "cx", centre.x);
+  append_attribute(out, "cy", centre.y);
+  append_attribute(out, "r", radius);
+  out.append("/>\n");
+}
+
+void append_text(std::string& out, std::string_view attributes, Point at, double font_size,
+                 bool bold, bool centred, std::string_view text) {
+  open_element(out, "text", attributes);
+  append_attribute(out, "x", at.x);
+  append_attribute(out, "y", at.y);
+  append_attribute(out, "font-size", font_size);
+  if (bold) out.append(" font-weight=\"bold\"");
+  if (centred) out.append(" text-anchor=\"middle\"");
+  out.push_back('>');
+  append_escaped(out, text);
+  out.append("</text>\n");
+}
+
+}  // namespace houses::drawing::detail

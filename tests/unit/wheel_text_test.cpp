@@ -1,0 +1,91 @@
+// The wheel's texts: numbers in their fixed form, escaped and repaired
+// character data, positions in the report's notation and the estimated size
+// of a line.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "drawing/detail/position_text.h"
+#include "drawing/detail/svg_text.h"
+#include "drawing/detail/text_box.h"
+
+namespace houses::drawing::detail {
+namespace {
+
+TEST(WheelText, NumbersWithTwoDecimals) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0.00"},       {-0.0, "0.00"},         {-0.004999, "0.00"},
+                        {-0.006, "-0.01"}, {2.5, "2.50"},          {-3.07, "-3.07"},
+                        {1040, "1040.00"}, {519.994999, "519.99"}, {519.995, "520.00"},
+                        {0.125, "0.12"}, {1e20, "100000000000000000000.00"}};
+  for (const Case& c : cases) {
+    std::string out;
+    append_number(out, c.value);
+    EXPECT_EQ(out, c.text) << c.value;
+  }
+}
+
+TEST(WheelText, EscapedAndWellFormedUtf8) {
+  struct Case {
+    const char* given;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"Łódź", "Łódź"},
+      {"a&b<c>\"d\"'e'", "a&amp;b&lt;c&gt;&quot;d&quot;'e'"},
+      {"tab\there\r\n", "tab here  "},
+      {"\xff", "\xEF\xBF\xBD"},
+      {"\xC5", "\xEF\xBF\xBD"},                                  // cut off
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xF0\x9F\x9C\x80", "\xF0\x9F\x9C\x80"},                  // outside the BMP
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_escaped(out, c.given);
+    EXPECT_EQ(out, c.written) << c.given;
+  }
+}
+
+TEST(WheelText, PositionsTruncatedAsInTheReport) {
+  struct Case {
+    double longitude;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0°Ar00′"},
+      {173.55, "23°Vi33′"},
+      {29.999999, "29°Ar59′"},  // truncated, not rounded
+      {30, "0°Ta00′"},
+      {359.999, "29°Pi59′"},
+      {360, "0°Ar00′"},
+      {-0.5, "--"},
+      {std::numeric_limits<double>::quiet_NaN(), "--"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(position_text(c.longitude), c.text) << c.longitude;
+}
+
+TEST(WheelText, BoxesOfLines) {
+  // Digits, capitals and the degree sign at their estimated advances.
+  EXPECT_DOUBLE_EQ(text_width("10", 10, false), 12.8);
+  EXPECT_DOUBLE_EQ(text_width("ASC", 10, true), (0.78 * 3) * 10 * kBoldWidening);
+  EXPECT_DOUBLE_EQ(text_width("°′", 10, false), 10.0);
+  EXPECT_DOUBLE_EQ(text_width("ż", 10, false), 8.0);
+  const Box middle = text_box("10", 10, false, 100, 50, Anchor::kMiddle);
+  EXPECT_DOUBLE_EQ(middle.left, 93.6);
+  EXPECT_DOUBLE_EQ(middle.right, 106.4);
+  EXPECT_DOUBLE_EQ(middle.top, 50 - kAscent * 10);
+  EXPECT_DOUBLE_EQ(middle.bottom, 50 + kDescent * 10);
+  EXPECT_DOUBLE_EQ(text_box("10", 10, false, 100, 50, Anchor::kEnd).left, 87.2);
+  EXPECT_DOUBLE_EQ(text_box("10", 10, false, 100, 50, Anchor::kStart).right, 112.8);
+  EXPECT_TRUE(overlap({0, 0, 10, 10}, {9, 9, 20, 20}));
+  EXPECT_FALSE(overlap({0, 0, 10, 10}, {10, 0, 20, 10}));  // touching edges
+  EXPECT_FALSE(overlap({0, 0, 10, 10}, {0, 10.5, 10, 20}));
+}
+
+}  // namespace
+}  // namespace houses::drawing::detail
