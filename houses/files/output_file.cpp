@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "system/cleanup.h"
 #include "system/termination.h"
 
 namespace houses {
@@ -45,6 +46,9 @@ std::string follow_links(std::string path) {
   return path;
 }
 
+// On the clean-up chain while a temporary file exists.
+void remove_temp_file(void* path) { unlink(static_cast<const char*>(path)); }
+
 }  // namespace
 
 OutputFile::~OutputFile() { discard(); }
@@ -76,11 +80,15 @@ bool OutputFile::open() {
       candidate += '-';
       candidate += std::to_string(attempt);
     }
+    // Created and put on the clean-up chain as one step, as a signal sees it.
+    cleanup::Critical critical;
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
-      temp_path_ = candidate;
-      termination::remember_temp_file(temp_path_.c_str());
-      return true;
+      temp_path_ = std::move(candidate);
+      cleanup_handle_ = cleanup::add(remove_temp_file, temp_path_.data());
+      if (cleanup_handle_ >= 0) return true;
+      errno = EMFILE;  // more output files at once than the chain can hold
+      return fail();
     }
     if (errno != EEXIST) break;
   }
@@ -114,9 +122,11 @@ bool OutputFile::commit() {
   int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0) return fail();
-  if (rename(temp_path_.c_str(), target_.c_str()) != 0) return fail();
-  termination::forget_temp_file();
-  temp_path_.clear();
+  {
+    cleanup::Critical critical;
+    if (rename(temp_path_.c_str(), target_.c_str()) != 0) return fail();
+    forget_temp_file();
+  }
   // Make the rename itself durable; a failure here loses nothing.
   int dir = ::open(directory_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -132,10 +142,16 @@ void OutputFile::discard() {
     fd_ = -1;
   }
   if (!temp_path_.empty()) {
+    cleanup::Critical critical;
     unlink(temp_path_.c_str());
-    termination::forget_temp_file();
-    temp_path_.clear();
+    forget_temp_file();
   }
+}
+
+void OutputFile::forget_temp_file() {
+  cleanup::remove(cleanup_handle_);
+  cleanup_handle_ = -1;
+  temp_path_.clear();
 }
 
 }  // namespace houses

@@ -38,10 +38,13 @@ class OutputFile final : public ByteSink {
 
  private:
   bool fail();
+  // Takes the temporary file's removal off the clean-up chain.
+  void forget_temp_file();
 
   std::string name_;
-  std::string target_;     // the file that gets replaced (links followed)
-  std::string temp_path_;  // empty when writing in place
+  std::string target_;       // the file that gets replaced (links followed)
+  std::string temp_path_;    // empty when writing in place
+  int cleanup_handle_ = -1;  // its removal on the clean-up chain
   int fd_ = -1;
   int error_ = 0;
 };

@@ -1,91 +1,84 @@
 #include "system/termination.h"
 
-#include <errno.h>
-#include <limits.h>
 #include <signal.h>
-#include <string.h>
 #include <unistd.h>
 
-#include <atomic>
+#include "system/cleanup.h"
 
 namespace houses::termination {
 namespace {
 
-// Written only outside signal handlers, with the handlers' signals blocked,
-// so that a handler never sees a half-written path or settings.
-char temp_path[PATH_MAX];
-volatile sig_atomic_t have_temp_path = 0;
-termios terminal_settings;
-int terminal_fd = -1;
-volatile sig_atomic_t have_terminal = 0;
-
-constexpr int kStopSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-
-// Blocks the signals whose handler reads the remembered path and settings.
-class BlockStopSignals : public SignalsBlocked {
- public:
-  BlockStopSignals() : SignalsBlocked(kStopSignals) {}
+// The signals whose default action ends the process, less SIGKILL (which
+// cannot be caught) and SIGPIPE (ignored); the real-time signals are added
+// at run time, since their range is only known then.
+constexpr int kFatalSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1,
+    SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#if defined(SIGPOLL) && (!defined(SIGIO) || SIGPOLL != SIGIO)
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
 };
 
-void on_stop_signal(int sig) {
-  int saved_errno = errno;
-  if (have_temp_path) unlink(temp_path);
-  restore_terminal();
+// The kernel sends SIGXFSZ for the file-size limit as if the process had
+// sent it to itself with kill(); another process's kill() carries that
+// process's id, and raise() is SI_TKILL.
+bool from_file_size_limit(int sig, const siginfo_t* info) {
+  return sig == SIGXFSZ && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid();
+}
+
+void on_fatal_signal(int sig, siginfo_t* info, void*) {
+  if (from_file_size_limit(sig, info)) return;
+  cleanup::run_all();
   // End by the same signal, with its default action, so that the parent sees
   // how the program ended.
-  signal(sig, SIG_DFL);
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(sig, &default_action, nullptr);
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, sig);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
   raise(sig);
-  errno = saved_errno;
+}
+
+void install(int sig, const struct sigaction& action) {
+  struct sigaction previous {};
+  if (sigaction(sig, nullptr, &previous) != 0) return;
+  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
+  sigaction(sig, &action, nullptr);
 }
 
 }  // namespace
 
 void install_handlers() {
-  static std::atomic<bool> installed{false};
-  if (installed.exchange(true)) return;
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   struct sigaction action {};
-  action.sa_handler = on_stop_signal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kStopSignals) sigaddset(&action.sa_mask, sig);
-  action.sa_flags = 0;  // no SA_RESTART: a blocking read returns at once
-  for (int sig : kStopSignals) sigaction(sig, &action, nullptr);
+  action.sa_sigaction = on_fatal_signal;
+  // The clean-up is not interrupted by a second signal; no SA_RESTART, so
+  // that a write past the file-size limit returns its error at once.
+  sigfillset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
+  for (int sig : kFatalSignals) install(sig, action);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig, action);
   signal(SIGPIPE, SIG_IGN);
-}
-
-void remember_temp_file(const char* path) {
-  BlockStopSignals block;
-  size_t length = strlen(path);
-  if (length >= sizeof temp_path) {
-    have_temp_path = 0;
-    return;
-  }
-  memcpy(temp_path, path, length + 1);
-  have_temp_path = 1;
-}
-
-void forget_temp_file() {
-  BlockStopSignals block;
-  have_temp_path = 0;
-}
-
-void remember_terminal(int fd, const termios& settings) {
-  BlockStopSignals block;
-  terminal_settings = settings;
-  terminal_fd = fd;
-  have_terminal = 1;
-}
-
-void forget_terminal() {
-  BlockStopSignals block;
-  have_terminal = 0;
-}
-
-void restore_terminal() {
-  if (have_terminal) tcsetattr(terminal_fd, TCSANOW, &terminal_settings);
 }
 
 }  // namespace houses::termination

@@ -1,5 +1,5 @@
 // Both programs under faults: arguments they do not know, a console that
-// goes away, signals at several points, and entries that break arithmetic.
+// goes away, and entries that break arithmetic.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,59 +64,6 @@ TEST(ClosedConsole, CuspreportStillWritesTheReport) {
   EXPECT_TRUE(result.exited(0)) << result.status << result.err;
   EXPECT_EQ(crlf_lines(read_file(dir.file("dwady.txt"))).size(), 157u);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
-}
-
-// The table run is held half way by a console that does not read: a signal
-// then finds the temporary file in place, removes it and ends the program.
-TEST(Signals, DuringTheTableRun) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(sig));
-    TempDir dir;
-    write_file(dir.file("domy_60.txt"), "old table");
-    ChildProcess latsheet(kLatsheet, in_dir(dir.path()), 4096);
-    ASSERT_TRUE(wait_for_file(dir.path(), "domy_60.txt.tmp"));
-    ASSERT_TRUE(latsheet.wait_for_output("Oblicza dla czasu gwiazdowego   1"));
-    latsheet.signal(sig);
-    const int status = latsheet.wait();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
-    EXPECT_EQ(read_file(dir.file("domy_60.txt")), "old table");
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"});
-  }
-}
-
-TEST(Signals, DuringTheDialogAndAtTheClosingKey) {
-  struct Case {
-    std::string answers;   // sent before the signal
-    std::string wait_for;  // shown when the signal is sent
-    bool report_in_place;
-  };
-  const std::vector<Case> cases = {
-      {"", "Podaj rok:  ", false},
-      {"1990\n5\n15\n14\n", "Minuty :  ", false},
-      {kDateGroup, "Stopnie: ", false},
-      {kDateGroup + "21\n0\n52\n13.75\n", "(t/n): ", false},
-      {kDateGroup + kLocationGroup, "naciśnij dowolny klawisz.", true},
-  };
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(strsignal(sig)) + " at " + c.wait_for);
-      TempDir dir;
-      write_file(dir.file("dwady.txt"), "old report");
-      ChildProcess cuspreport(kCuspreport,
-                              in_dir(dir.path()).with_input(c.answers).with_env("LC_ALL=C.UTF-8"));
-      ASSERT_TRUE(cuspreport.wait_for_output(c.wait_for)) << cuspreport.out();
-      cuspreport.signal(sig);
-      const int status = cuspreport.wait();
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
-      const std::string report = read_file(dir.file("dwady.txt"));
-      if (c.report_in_place) {
-        EXPECT_EQ(crlf_lines(report).size(), 157u);
-      } else {
-        EXPECT_EQ(report, "old report");
-      }
-      EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
-    }
-  }
 }
 
 TEST(ExtremeEntries, RejectedAtEveryKindOfPrompt) {

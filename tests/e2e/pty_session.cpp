@@ -45,7 +45,8 @@ void set_disposition(int sig, void (*handler)(int)) {
 // The session leader on the terminal's slave side (standard input, output
 // and error are the terminal). It only makes system calls, since it is a
 // fork of the test process.
-[[noreturn]] void run_reporter(int report_fd, char** argv, char** envp, const char* cwd) {
+[[noreturn]] void run_reporter(int report_fd, char** argv, char** envp, const char* cwd,
+                               const std::function<void()>& before_exec) {
   // Handing the terminal to the program's group must not stop the reporter
   // when the program has already taken it.
   set_disposition(SIGTTOU, SIG_IGN);
@@ -62,6 +63,7 @@ void set_disposition(int sig, void (*handler)(int)) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (cwd[0] != '\0' && chdir(cwd) != 0) _exit(126);
+    if (before_exec) before_exec();
     execve(argv[0], argv, envp);
     _exit(127);
   }
@@ -122,7 +124,7 @@ PtySession::PtySession(const PtyOptions& options) {
   }
   if (leader == 0) {
     close(report_pipe[0]);
-    run_reporter(report_pipe[1], argv.data(), envp.data(), cwd.c_str());
+    run_reporter(report_pipe[1], argv.data(), envp.data(), cwd.c_str(), options.before_exec);
   }
   reporter_ = leader;
   close(report_pipe[1]);
@@ -264,7 +266,8 @@ std::optional<int> PtySession::wait_for_status_change(std::chrono::milliseconds 
 std::optional<int> PtySession::wait_for_end(std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     const std::optional<int> status = wait_for_status_change(std::max(left, decltype(left){0}));
     if (!status) return std::nullopt;
     if (WIFEXITED(*status) || WIFSIGNALED(*status)) return status;

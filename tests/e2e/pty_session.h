@@ -26,8 +26,9 @@ namespace houses::testing {
 struct PtyOptions {
   std::string program;
   std::vector<std::string> args;
-  std::string cwd;               // empty: the test's own directory
-  std::vector<std::string> env;  // NAME=value settings on top of the test's environment
+  std::string cwd;                    // empty: the test's own directory
+  std::vector<std::string> env;       // NAME=value settings on top of the test's environment
+  std::function<void()> before_exec;  // runs in the program's process (resource limits)
   unsigned short rows = 24;
   unsigned short columns = 80;
 };
@@ -83,10 +84,10 @@ class PtySession {
 
   int master_ = -1;
   bool master_readable_ = true;  // until the slave side has closed
-  int reports_ = -1;      // the reporter's pipe
-  pid_t reporter_ = -1;   // the session leader
+  int reports_ = -1;             // the reporter's pipe
+  pid_t reporter_ = -1;          // the session leader
   pid_t program_ = -1;
-  bool ended_ = false;    // the program's end has been reported
+  bool ended_ = false;  // the program's end has been reported
   std::string output_;
   std::size_t match_end_ = 0;
   std::string report_bytes_;

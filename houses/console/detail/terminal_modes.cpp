@@ -7,17 +7,19 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "system/termination.h"
+#include "system/cleanup.h"
 
 namespace houses::terminal_modes {
 namespace {
 
-// Written only with SIGTSTP and SIGCONT blocked, so that the suspend and
-// continue handlers see a consistent state.
+// The terminal's state, kept here and nowhere else. Changed only inside a
+// cleanup::Critical section, so that the suspend, continue and fatal-signal
+// handlers never see it half-changed.
 int terminal_fd = -1;
 termios as_found;
 termios key_settings;
 volatile sig_atomic_t key_settings_in_force = 0;
+int cleanup_handle = -1;  // the restore on the clean-up chain
 
 // What the console is doing; the handlers do not look at these.
 bool awaiting_key = false;
@@ -26,32 +28,27 @@ bool quiet = false;
 struct sigaction suspend_action;
 struct sigaction continue_action;
 
-// Blocks the suspend and continue handlers while the state they read changes.
-constexpr int kJobControlSignals[] = {SIGTSTP, SIGCONT};
-class BlockJobControlSignals : public termination::SignalsBlocked {
- public:
-  BlockJobControlSignals() : SignalsBlocked(kJobControlSignals) {}
-};
-
 void set_settings(const termios& settings) {
   while (tcsetattr(terminal_fd, TCSANOW, &settings) != 0 && errno == EINTR) {
   }
 }
 
+// The settings as found, if the key settings are in force. Async-signal-safe:
+// the clean-up chain and the suspend handler call it.
+void restore_as_found(void* = nullptr) {
+  if (key_settings_in_force) tcsetattr(terminal_fd, TCSANOW, &as_found);
+}
+
 // Puts in force the settings that the current state asks for.
 void apply() {
-  BlockJobControlSignals block;
+  cleanup::Critical critical;
   const bool want_key_settings = awaiting_key || quiet;
   if (want_key_settings && !key_settings_in_force) {
-    // Remembered before the change, so that a signal at any point finds the
-    // settings to put back.
-    termination::remember_terminal(terminal_fd, as_found);
     key_settings_in_force = 1;
     set_settings(key_settings);
   } else if (!want_key_settings && key_settings_in_force) {
     set_settings(as_found);
     key_settings_in_force = 0;
-    termination::forget_terminal();
   }
 }
 
@@ -60,7 +57,7 @@ void apply() {
 // settings are back in force.
 void on_suspend(int) {
   const int saved_errno = errno;
-  if (key_settings_in_force) termination::restore_terminal();
+  restore_as_found();
 
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;
@@ -119,7 +116,7 @@ bool take(int fd) {
   termios settings;
   if (!isatty(fd) || tcgetattr(fd, &settings) != 0) return false;
   {
-    BlockJobControlSignals block;
+    cleanup::Critical critical;
     terminal_fd = fd;
     as_found = settings;
     key_settings = settings;
@@ -129,6 +126,7 @@ bool take(int fd) {
     key_settings_in_force = 0;
     awaiting_key = false;
     quiet = false;
+    if (cleanup_handle < 0) cleanup_handle = cleanup::add(restore_as_found, nullptr);
   }
   install_handlers_once();
   return true;
@@ -139,9 +137,8 @@ bool typing_is_echoed() { return terminal_fd >= 0 && !quiet && (as_found.c_lflag
 std::size_t begin_key_read() {
   if (terminal_fd < 0) return 0;
   awaiting_key = true;
-  BlockJobControlSignals block;
+  cleanup::Critical critical;
   if (key_settings_in_force) return 0;  // kept quiet: nothing has been echoed since
-  termination::remember_terminal(terminal_fd, as_found);
   key_settings_in_force = 1;
   // Line mode goes off first, with echo still on: everything waiting then,
   // half-typed lines included, has been echoed, and whatever arrives before
@@ -181,7 +178,9 @@ void give_back() {
   awaiting_key = false;
   quiet = false;
   apply();
-  BlockJobControlSignals block;
+  cleanup::Critical critical;
+  cleanup::remove(cleanup_handle);
+  cleanup_handle = -1;
   terminal_fd = -1;
 }
 

@@ -6,7 +6,7 @@
 // quiet, canonical mode and echo are off; signal keys still work. Whatever
 // happens, the terminal is left as it was found:
 //   - on return to the settings as found, and at exit() through an exit hook;
-//   - on SIGINT, SIGTERM and SIGHUP through the termination handlers;
+//   - on every signal that ends the program, through the clean-up chain;
 //   - on Ctrl-Z (SIGTSTP): the settings as found while the program is
 //     stopped, and the key settings again once it is continued (also after a
 //     stop by any other signal, on SIGCONT).

@@ -1,0 +1,88 @@
+#include "system/cleanup.h"
+
+#include <signal.h>
+
+#include <atomic>
+
+namespace houses::cleanup {
+namespace {
+
+// A slot is filled (action and argument written, then `used` set) and
+// emptied (`used` cleared) only inside a Critical section; the lock-free
+// atomics keep the order as a signal handler sees it.
+struct Entry {
+  std::atomic<Action> action{nullptr};
+  std::atomic<void*> arg{nullptr};
+  std::atomic<bool> used{false};
+  std::atomic<unsigned> order{0};  // later additions have higher numbers
+};
+
+Entry chain[kCapacity];
+unsigned next_order = 1;
+
+static_assert(std::atomic<Action>::is_always_lock_free);
+static_assert(std::atomic<void*>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<unsigned>::is_always_lock_free);
+
+// The depth of nested Critical sections and the signal mask from before the
+// outermost one. Only the program's own flow touches them.
+int critical_depth = 0;
+sigset_t mask_before;
+
+}  // namespace
+
+Critical::Critical() {
+  if (critical_depth++ > 0) return;
+  // Every signal is held back, not only the fatal ones: the suspend handler
+  // reads the terminal's state too. SIGKILL and SIGSTOP cannot be, and a
+  // fault inside the section still ends the program. SIGTTOU and SIGTTIN stay
+  // as they are, so that a program in the background still stops before it
+  // changes the terminal's settings under the shell.
+  sigset_t all;
+  sigfillset(&all);
+  sigdelset(&all, SIGTTOU);
+  sigdelset(&all, SIGTTIN);
+  sigprocmask(SIG_BLOCK, &all, &mask_before);
+}
+
+Critical::~Critical() {
+  if (--critical_depth > 0) return;
+  sigprocmask(SIG_SETMASK, &mask_before, nullptr);
+}
+
+int add(Action action, void* arg) {
+  Critical critical;
+  for (int handle = 0; handle < kCapacity; ++handle) {
+    Entry& entry = chain[handle];
+    if (entry.used.load()) continue;
+    entry.action.store(action);
+    entry.arg.store(arg);
+    entry.order.store(next_order++);
+    entry.used.store(true);
+    return handle;
+  }
+  return -1;
+}
+
+void remove(int handle) {
+  if (handle < 0 || handle >= kCapacity) return;
+  Critical critical;
+  chain[handle].used.store(false);
+}
+
+void run_all() {
+  for (;;) {
+    Entry* latest = nullptr;
+    for (Entry& entry : chain) {
+      if (entry.used.load() && (latest == nullptr || entry.order.load() > latest->order.load())) {
+        latest = &entry;
+      }
+    }
+    if (latest == nullptr) return;
+    latest->used.store(false);
+    latest->action.load()(latest->arg.load());
+  }
+}
+
+}  // namespace houses::cleanup
