@@ -3,8 +3,16 @@
 // arguments the birth data (or a file of them) come from the command line.
 #include "cuspreport/command_line.h"
 #include "cuspreport/dialog_run.h"
+#include "cuspreport/program.h"
+#include "system/standard_streams.h"
+#include "system/termination.h"
 
 int main(int argc, char** argv) {
-  if (argc <= 1) return houses::cuspreport::run_dialog();
-  return houses::cuspreport::run_command_line(argc, argv);
+  using namespace houses;
+  // Before anything else: a closed standard descriptor would be taken by the
+  // first file opened.
+  if (!standard_streams::open_closed_ones(cuspreport::kProgramName)) return 1;
+  termination::install_handlers();
+  if (argc <= 1) return cuspreport::run_dialog();
+  return cuspreport::run_command_line(argc, argv);
 }

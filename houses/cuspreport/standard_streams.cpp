@@ -6,21 +6,16 @@
 
 #include "cuspreport/options.h"
 #include "cuspreport/program.h"
-#include "files/standard_output.h"
 #include "system/charset.h"
 #include "system/diagnostics.h"
+#include "system/product_output.h"
 #include "system/termination.h"
 
 namespace houses::cuspreport {
 
 int print_to_standard_output(std::string_view utf8_text) {
   termination::install_handlers();  // a closed pipe is a failed write
-  StandardOutput out;
-  if (!out.write(to_console_charset(utf8_text)) || !out.close()) {
-    report_error(kProgramName, "błąd zapisu na standardowe wyjście: " + system_reason(out.error()));
-    return 1;
-  }
-  return 0;
+  return write_product(kProgramName, to_console_charset(utf8_text));
 }
 
 int usage_failure(std::string_view message) {

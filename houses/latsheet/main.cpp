@@ -8,6 +8,8 @@
 #include "files/text_stream.h"
 #include "latsheet/table.h"
 #include "system/diagnostics.h"
+#include "system/standard_streams.h"
+#include "system/termination.h"
 
 namespace {
 
@@ -37,6 +39,10 @@ int report_write_failure(const OutputFile& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything else: a closed standard descriptor would be taken by the
+  // first file opened.
+  if (!standard_streams::open_closed_ones(kProgram.name)) return 1;
+  termination::install_handlers();
   if (auto status = handle_arguments(argc, argv, kProgram)) return *status;
 
   Console console;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "system/charset.h"
+#include "system/product_output.h"
 
 namespace houses {
 namespace {
@@ -40,12 +41,11 @@ std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& pr
   if (argc <= 1) return std::nullopt;
   std::string_view first = argv[1];
   if (argc == 2 && (first == "-h" || first == "--help")) {
-    print(STDOUT_FILENO, program.usage);
-    return 0;
+    return write_product(program.name, to_console_charset(program.usage));
   }
   if (argc == 2 && first == "--version") {
-    print(STDOUT_FILENO, std::string(program.name) + " " + HOUSES_VERSION + "\n");
-    return 0;
+    return write_product(
+        program.name, to_console_charset(std::string(program.name) + " " + HOUSES_VERSION + "\n"));
   }
   // A known option with something after it: that something is what is wrong.
   const bool known = first == "-h" || first == "--help" || first == "--version";

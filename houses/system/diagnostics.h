@@ -21,8 +21,10 @@ struct ProgramInfo {
 };
 
 // With no arguments: nothing (the program runs). "-h"/"--help": usage on
-// standard output, status 0. "--version": version, status 0. Anything else:
-// an error and the usage on standard error, status 2.
+// standard output, status 0. "--version": version, status 0. Either of them
+// is the product of the run: when it cannot be written whole, an error on
+// standard error and status 1. Anything else: an error and the usage on
+// standard error, status 2.
 std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& program);
 
 }  // namespace houses
