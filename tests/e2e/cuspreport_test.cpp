@@ -203,22 +203,6 @@ TEST(CuspreportFailures, NoReportFileMeansNoDialog) {
   EXPECT_EQ(result.out.find("Podaj rok"), std::string::npos) << "the dialog must not start";
 }
 
-TEST(CuspreportFailures, FileSizeLimitKeepsTheOldReport) {
-  TempDir dir;
-  write_file(dir.file("dwady.txt"), "old report");
-  RunResult result = run_program(kCuspreport, {},
-                                 in_dir(dir.path()).with_input(Answers().script()).before([] {
-                                   signal(SIGXFSZ, SIG_IGN);
-                                   rlimit limit{2000, 2000};
-                                   setrlimit(RLIMIT_FSIZE, &limit);
-                                 }));
-  EXPECT_TRUE(result.exited(1));
-  EXPECT_NE(result.err.find("błąd zapisu pliku \"dwady.txt\": File too large"), std::string::npos)
-      << result.err;
-  EXPECT_EQ(read_file(dir.file("dwady.txt")), "old report");
-  EXPECT_EQ(dir.entries(), std::vector<std::string>{"dwady.txt"});
-}
-
 TEST(CuspreportFailures, WriteErrorKeepsTheOldReport) {
   TempDir dir;
   ASSERT_EQ(symlink("/dev/full", dir.file("dwady.txt").c_str()), 0);

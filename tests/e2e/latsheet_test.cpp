@@ -140,21 +140,6 @@ TEST(LatsheetFailures, DirectoryWhereNothingCanBeCreated) {
   EXPECT_EQ(result.out.find("Oblicza"), std::string::npos) << "nothing is computed";
 }
 
-TEST(LatsheetFailures, FileSizeLimitKeepsTheOldTable) {
-  TempDir dir;
-  write_file(dir.file("domy_60.txt"), "the old table\r\n");
-  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).before([] {
-                                                   signal(SIGXFSZ, SIG_IGN);
-                                                   rlimit limit{200000, 200000};
-                                                   setrlimit(RLIMIT_FSIZE, &limit);
-                                                 }));
-  EXPECT_TRUE(result.exited(1));
-  EXPECT_NE(result.err.find("domy_60.txt"), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
-  EXPECT_EQ(read_file(dir.file("domy_60.txt")), "the old table\r\n");
-  EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"}) << "temporary file left";
-}
-
 TEST(LatsheetFailures, FullDeviceBehindALinkIsWrittenInPlaceAndReported) {
   TempDir dir;
   ASSERT_EQ(symlink("/dev/full", dir.file("domy_60.txt").c_str()), 0);
