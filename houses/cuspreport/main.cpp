@@ -4,6 +4,7 @@
 #include "cuspreport/command_line.h"
 #include "cuspreport/dialog_run.h"
 #include "cuspreport/program.h"
+#include "system/out_of_memory.h"
 #include "system/standard_streams.h"
 #include "system/termination.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // first file opened.
   if (!standard_streams::open_closed_ones(cuspreport::kProgramName)) return 1;
   termination::install_handlers();
+  out_of_memory::install_handler(cuspreport::kProgramName);
   if (argc <= 1) return cuspreport::run_dialog();
   return cuspreport::run_command_line(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "files/text_stream.h"
 #include "latsheet/table.h"
 #include "system/diagnostics.h"
+#include "system/out_of_memory.h"
 #include "system/standard_streams.h"
 #include "system/termination.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   // first file opened.
   if (!standard_streams::open_closed_ones(kProgram.name)) return 1;
   termination::install_handlers();
+  out_of_memory::install_handler(kProgram.name);
   if (auto status = handle_arguments(argc, argv, kProgram)) return *status;
 
   Console console;
