@@ -20,9 +20,11 @@ namespace {
   std::abort();
 }
 
-// The line less one final CR and the spaces and tabs around it.
+// The line less one final CR and the spaces and tabs around it; nothing for
+// a line too long to be an entry.
 std::string_view core_of(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.size() > houses::kMaxEntryLength) return {};
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return line.substr(first, line.find_last_not_of(" \t") - first + 1);

@@ -164,15 +164,29 @@ std::optional<std::string> Console::read_entry() {
     if (input_.size() > 0) break;
     if (!fill_line()) return std::nullopt;
   }
+  // The line is kept only as far as it can be an entry (and a CR after
+  // that); the rest of a longer one is read past, a buffer at a time, so
+  // that memory stays bounded and every byte is looked at once.
+  constexpr std::size_t kKept = kMaxEntryLength + 2;
   std::string line;
+  const auto keep = [&line](const std::string& bytes) {
+    if (line.size() < kKept) line.append(bytes, 0, kKept - line.size());
+  };
+  std::size_t scanned = 0;  // the buffered bytes before this hold no line break
   for (;;) {
-    if (const std::optional<std::size_t> end = input_.find('\n')) {
-      line = take_line_bytes(*end + 1);
-      line.pop_back();
+    if (const std::optional<std::size_t> end = input_.find('\n', scanned)) {
+      keep(take_line_bytes(*end));
+      take_line_bytes(1);
       break;
     }
+    if (input_.size() > kKept) {
+      keep(take_line_bytes(input_.size()));
+      scanned = 0;
+    } else {
+      scanned = input_.size();
+    }
     if (!fill_line()) {
-      line = take_line_bytes(input_.size());  // the last line, without a line break
+      keep(take_line_bytes(input_.size()));  // the last line, without a line break
       break;
     }
   }

@@ -56,13 +56,19 @@ class Console {
   void discard_waiting_keys();
 
   // Shows `prompt` and reads a number entry; after an invalid entry a short
-  // message is shown and the prompt again. Nothing at the end of input.
+  // message is shown and the prompt again. Nothing at the end of input. A
+  // line longer than any entry (kMaxEntryLength) is invalid; it is read
+  // past without being held, and a script's transcript shows only its start.
   std::optional<std::int16_t> read_int(std::string_view prompt);
   std::optional<float> read_float(std::string_view prompt);
 
   // While a long computation runs, keys typed on a terminal are not echoed;
   // keep_keys_quiet(false) puts the terminal back as it was.
   void keep_keys_quiet(bool quiet);
+
+  // Why the input ended, when reading it failed (a directory as standard
+  // input, a terminal that has gone); 0 at a plain end of input.
+  int input_error() const { return input_.error(); }
 
   bool output_is_terminal() const { return output_is_terminal_; }
   bool input_is_terminal() const { return input_is_terminal_; }

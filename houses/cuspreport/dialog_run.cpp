@@ -22,6 +22,16 @@ int report_failure(const OutputFile& file, std::string_view what) {
   return 1;
 }
 
+// The answers ended, or could not be read, before the last question.
+int report_unfinished_dialog(const Console& console) {
+  const std::string why =
+      console.input_error() != 0
+          ? "błąd odczytu danych wejściowych: " + system_reason(console.input_error())
+          : std::string("dane wejściowe skończyły się przed końcem pytań");
+  report_error(kProgramName, why + "; plik \"dwady.txt\" nie został zmieniony.");
+  return 1;
+}
+
 }  // namespace
 
 int run_dialog() {
@@ -34,12 +44,7 @@ int run_dialog() {
   console.clear_screen();
   show_introduction(console);
   const std::optional<BirthRecord> birth = ask_birth_data(console);
-  if (!birth) {
-    report_error(kProgramName,
-                 "dane wejściowe skończyły się przed końcem pytań; plik \"dwady.txt\" "
-                 "nie został zmieniony.");
-    return 1;
-  }
+  if (!birth) return report_unfinished_dialog(console);
   console.clear_screen();
 
   // The report is complete before the closing screen: it is in place even if

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -98,7 +99,9 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
   if (in_fd >= 0) close(in_fd);
   if (out[0] >= 0) close(out[0]);
   if (err[0] >= 0) close(err[0]);
-  waitpid(child, &result.status, 0);
+  rusage usage{};
+  wait4(child, &result.status, 0, &usage);
+  result.max_rss_kib = usage.ru_maxrss;
   return result;
 }
 

@@ -12,26 +12,42 @@
 namespace houses::testing {
 
 struct RunResult {
-  int status = -1;  // wait status as waitpid gives it
-  std::string out;  // standard output
-  std::string err;  // standard error
+  int status = -1;       // wait status as waitpid gives it
+  std::string out;       // standard output
+  std::string err;       // standard error
+  long max_rss_kib = 0;  // the most memory the program had in use at once
   bool exited(int code) const;
   bool killed_by(int sig) const;
 };
 
 struct RunOptions {
-  std::string cwd;                        // empty: the test's own directory
-  std::string input;                      // standard input (a pipe that ends after it)
-  bool close_stdout = false;              // standard output a pipe whose reader is gone
-  std::vector<std::string> env;           // NAME=value settings (LC_ALL is C.UTF-8 unless set here)
-  std::function<void()> before_exec;      // runs in the child
+  std::string cwd;                    // empty: the test's own directory
+  std::string input;                  // standard input (a pipe that ends after it)
+  bool close_stdout = false;          // standard output a pipe whose reader is gone
+  std::vector<std::string> env;       // NAME=value settings (LC_ALL is C.UTF-8 unless set here)
+  std::function<void()> before_exec;  // runs in the child
   int timeout_seconds = 120;
 
-  RunOptions& in(std::string dir) { cwd = std::move(dir); return *this; }
-  RunOptions& with_input(std::string text) { input = std::move(text); return *this; }
-  RunOptions& with_env(std::string setting) { env.push_back(std::move(setting)); return *this; }
-  RunOptions& before(std::function<void()> hook) { before_exec = std::move(hook); return *this; }
-  RunOptions& without_stdout() { close_stdout = true; return *this; }
+  RunOptions& in(std::string dir) {
+    cwd = std::move(dir);
+    return *this;
+  }
+  RunOptions& with_input(std::string text) {
+    input = std::move(text);
+    return *this;
+  }
+  RunOptions& with_env(std::string setting) {
+    env.push_back(std::move(setting));
+    return *this;
+  }
+  RunOptions& before(std::function<void()> hook) {
+    before_exec = std::move(hook);
+    return *this;
+  }
+  RunOptions& without_stdout() {
+    close_stdout = true;
+    return *this;
+  }
 };
 
 // Options for a run in directory `cwd`.

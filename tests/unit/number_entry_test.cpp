@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace houses {
@@ -168,6 +169,27 @@ TEST(NumberEntry, FloatRejectedLines) {
   };
   for (std::string_view line : cases) {
     EXPECT_EQ(parse_float_entry(line), std::nullopt) << '"' << line << '"';
+  }
+}
+
+// The longest entry is kMaxEntryLength bytes, blanks and leading zeros
+// included, with one final CR beside them; one byte more is no entry.
+TEST(NumberEntry, LinesLongerThanAnyEntryAreRejected) {
+  const struct {
+    std::string line;
+    bool accepted;
+  } cases[] = {
+      {std::string(kMaxEntryLength - 1, '0') + "7", true},
+      {std::string(kMaxEntryLength - 1, '0') + "7\r", true},
+      {std::string(kMaxEntryLength - 2, ' ') + "7 ", true},
+      {std::string(kMaxEntryLength, '0') + "7", false},
+      {std::string(kMaxEntryLength, '0') + "7\r", false},
+      {std::string(kMaxEntryLength - 1, ' ') + "7 ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line.size()) + " bytes");
+    EXPECT_EQ(parse_int_entry(c.line).has_value(), c.accepted);
+    EXPECT_EQ(parse_float_entry(c.line).has_value(), c.accepted);
   }
 }
 

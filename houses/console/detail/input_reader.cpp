@@ -9,8 +9,8 @@
 
 namespace houses {
 
-std::optional<std::size_t> InputReader::find(char byte) const {
-  const std::size_t at = buffer_.find(byte);
+std::optional<std::size_t> InputReader::find(char byte, std::size_t from) const {
+  const std::size_t at = buffer_.find(byte, from);
   if (at == std::string::npos) return std::nullopt;
   return at;
 }
@@ -45,6 +45,7 @@ bool InputReader::fill(Shown shown) {
       pollfd readable{fd_, POLLIN, 0};
       if (poll(&readable, 1, -1) >= 0 || errno == EINTR) continue;
     }
+    error_ = errno;
     break;
   }
   at_end_ = true;

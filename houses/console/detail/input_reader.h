@@ -26,13 +26,16 @@ class InputReader {
 
   std::size_t size() const { return buffer_.size(); }
   unsigned char operator[](std::size_t i) const { return static_cast<unsigned char>(buffer_[i]); }
-  // Where the first `byte` is among the buffered bytes.
-  std::optional<std::size_t> find(char byte) const;
+  // Where the first `byte` is among the buffered bytes from `from` on.
+  std::optional<std::size_t> find(char byte, std::size_t from = 0) const;
   // True once the input has ended: nothing more will arrive.
   bool at_end() const { return at_end_; }
+  // Why it ended, when a read failed (EISDIR, EIO, ...); 0 at a plain end.
+  int error() const { return error_; }
 
   // Waits for input and appends what one read(2) gives. False at the end of
-  // the input; a read error other than an interruption ends the input too.
+  // the input; a read error other than an interruption ends the input too,
+  // and error() keeps it.
   bool fill(Shown shown);
 
   // The next `n` bytes to arrive were shown by the terminal, whatever the
@@ -60,6 +63,7 @@ class InputReader {
   std::size_t unshown_ = 0;  // the last `unshown_` buffered bytes are not shown
   std::size_t shown_ahead_ = 0;
   bool at_end_ = false;
+  int error_ = 0;
 };
 
 }  // namespace houses
