@@ -2,49 +2,19 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
+#include "files/replacement_path.h"
 #include "system/cleanup.h"
 #include "system/termination.h"
 
 namespace houses {
 namespace {
-
-std::string directory_of(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Follows symbolic links from `path` to the name that writing through it
-// would create or replace. Gives up (returns the last name reached) after as
-// many links as the system itself follows.
-std::string follow_links(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char link[PATH_MAX];
-    ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
-    if (length < 0) return path;
-    std::string_view next(link, static_cast<std::size_t>(length));
-    if (next.front() == '/') {
-      path = next;
-    } else {
-      std::string joined = directory_of(path);
-      joined += '/';
-      joined += next;
-      path = std::move(joined);
-    }
-  }
-  return path;
-}
 
 // On the clean-up chain while a temporary file exists.
 void remove_temp_file(void* path) { unlink(static_cast<const char*>(path)); }
@@ -60,26 +30,30 @@ bool OutputFile::fail() {
 }
 
 bool OutputFile::open() {
-  target_ = follow_links(name_);
   termination::install_handlers();
 
   struct stat info;
-  if (stat(target_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    // A device or FIFO cannot be replaced by renaming: write into it.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd_ < 0) return fail();
-    return true;
+  if (stat(name_.c_str(), &info) == 0) {
+    // A device, a FIFO or anything else that is not a regular file cannot be
+    // replaced by renaming: it is written into, through the name as given,
+    // so that the system resolves links such as /dev/stdout.
+    if (!S_ISREG(info.st_mode)) {
+      fd_ = ::open(name_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+      if (fd_ < 0) return fail();
+      return true;
+    }
+  } else if (errno != ENOENT) {
+    return fail();  // a link loop, a directory that cannot be searched, ...
   }
+
+  std::optional<std::string> target = file_to_replace(name_);
+  if (!target) return fail();
+  target_ = std::move(*target);
+  if (!can_replace(target_)) return fail();
 
   // A fresh name beside the target; O_EXCL never reuses someone else's file.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = target_;
-    candidate += ".tmp";
-    candidate += std::to_string(getpid());
-    if (attempt > 0) {
-      candidate += '-';
-      candidate += std::to_string(attempt);
-    }
+    std::string candidate = temporary_name(target_, attempt);
     // Created and put on the clean-up chain as one step, as a signal sees it.
     cleanup::Critical critical;
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

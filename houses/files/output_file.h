@@ -3,9 +3,10 @@
 // The text goes to a temporary file beside the target; commit() flushes it
 // to the disk and renames it over the target, so that a run that fails or is
 // stopped half way leaves the old file as it was. A symbolic link is followed
-// (its target is what gets replaced, as writing through the link would), and
-// a name that leads to something other than a regular file (a device, a
-// FIFO) is written in place.
+// (its target is what gets replaced, as writing through the link would; a
+// loop of links is an error and stays as it is), and a name that leads to
+// something other than a regular file (a device, a FIFO, a link to
+// /dev/stdout) is written in place.
 #pragma once
 
 #include <string>
@@ -24,7 +25,9 @@ class OutputFile final : public ByteSink {
 
   // Creates the temporary file (mode 0666 less the umask, as a newly created
   // file would have) or opens the device or FIFO. False on failure, with
-  // error() set.
+  // error() set; also when the target could be created but not replaced
+  // (another user's file in a sticky directory: EPERM), so that this is
+  // known before any work is done.
   bool open();
   bool write(std::string_view bytes) override;
   // Syncs, closes and renames into place. False on failure; the temporary
