@@ -27,7 +27,7 @@ class Console {
  public:
   // Reads the locale's character set (LC_CTYPE only, so that no locale
   // changes how numbers are read or written) and checks which ends of the
-  // console are terminals. Installs the stop-signal handlers.
+  // console are terminals. Installs the fatal-signal handlers.
   Console();
   // Leaves the terminal as it was found.
   ~Console();
