@@ -37,18 +37,36 @@ void set_message(std::string_view bytes) {
   _exit(1);
 }
 
-}  // namespace
-
-void install_handler(std::string_view program) {
-  // The UTF-8 text first, without allocating; then, if memory allows, the
-  // same text in the console's character set.
+// The message in UTF-8, written without allocating.
+void set_utf8_message(std::string_view program) {
   char utf8[sizeof message];
   const std::size_t name_length = std::min(program.size(), sizeof utf8 - kText.size());
   std::memcpy(utf8, program.data(), name_length);
   std::memcpy(utf8 + name_length, kText.data(), kText.size());
   set_message(std::string_view(utf8, name_length + kText.size()));
+}
+
+// Some of the program's static objects allocate before main runs (option
+// parsers' tables); the handler is there before any of them, with the name
+// the program was started under.
+struct EarlyHandler {
+  EarlyHandler() {
+#ifdef __GLIBC__
+    set_utf8_message(program_invocation_short_name);
+#endif
+    std::set_new_handler(on_no_memory);
+  }
+};
+[[gnu::init_priority(101)]] EarlyHandler early_handler;
+
+}  // namespace
+
+void install_handler(std::string_view program) {
+  // The UTF-8 text first, without allocating; then, if memory allows, the
+  // same text in the console's character set.
+  set_utf8_message(program);
   std::set_new_handler(on_no_memory);
-  set_message(to_console_charset(std::string_view(utf8, name_length + kText.size())));
+  set_message(to_console_charset(std::string_view(message, message_length)));
 }
 
 }  // namespace houses::out_of_memory

@@ -10,9 +10,11 @@
 
 namespace houses::out_of_memory {
 
-// Installs the handler (std::set_new_handler) and prepares its message,
-// "<program>: brak pamięci; praca przerwana.", in the console's character
-// set, so that nothing needs to be allocated once memory has run out.
+// The handler (std::set_new_handler) is in place before the program's own
+// static objects are made, with the name the program was started under.
+// This gives it the program's name and prepares its message, "<program>:
+// brak pamięci; praca przerwana.", in the console's character set, so that
+// nothing needs to be allocated once memory has run out.
 void install_handler(std::string_view program);
 
 }  // namespace houses::out_of_memory
