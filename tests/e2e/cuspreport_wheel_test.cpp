@@ -1,0 +1,99 @@
+// cuspreport --format svg: the chart's wheel, the same bytes as the
+// library draws for the same birth record, to a file replaced safely or to
+// standard output; rendered without a warning; refused for a batch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/chart_svg.h"
+#include "cuspreport/birth_fields.h"
+#include "files/text_stream.h"
+#include "png_pixels.h"
+#include "run_program.h"
+
+namespace houses::testing {
+namespace {
+
+const std::string kCuspreport = CUSPREPORT_PATH;
+
+const std::vector<std::string> kWarsaw = {"--date", "1990-05-17", "--time",   "13:45",
+                                          "--zone", "1",          "--summer", "yes",
+                                          "--lon",  "21E01",      "--lat",    "52N14"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The wheel the library draws for the birth the options give.
+std::string library_wheel(const std::vector<std::string>& args) {
+  cuspreport::BirthFields fields;
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (auto field = cuspreport::field_named(args[i].substr(2))) fields[*field] = args[i + 1];
+  }
+  const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
+  StringSink sink;
+  EXPECT_TRUE(write_chart_svg(sink, birth, compute_chart(birth)));
+  return sink.text;
+}
+
+TEST(CuspreportWheel, ToAFileReplacedInPlace) {
+  TempDir dir;
+  write_file(dir.file("chart.svg"), "old picture");
+  const RunResult result = run_program(
+      kCuspreport, with(kWarsaw, {"--format", "svg", "-o", "chart.svg"}), in_dir(dir.path()));
+  ASSERT_TRUE(result.exited(0)) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find("Zapisano plik \"chart.svg\"."), std::string::npos) << result.out;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.svg"});
+  const std::string svg = read_file(dir.file("chart.svg"));
+  EXPECT_TRUE(svg == library_wheel(kWarsaw)) << "not the library's wheel of the same chart";
+  EXPECT_NE(svg.find(">17 maja 1990, godz. 13:45</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Strefa UTC+1, czas letni; czas uniwersalny 11:45</text>"),
+            std::string::npos);
+  EXPECT_NE(svg.find(">17°Vi33′</text>"), std::string::npos) << "the ascendant's label";
+
+  const std::string rsvg = find_program("rsvg-convert");
+  ASSERT_FALSE(rsvg.empty()) << "rsvg-convert (librsvg2-bin) is not installed";
+  const RunResult render =
+      run_program(rsvg, {"-o", dir.file("chart.png"), dir.file("chart.svg")}, in_dir(dir.path()));
+  EXPECT_TRUE(render.exited(0)) << render.err;
+  EXPECT_EQ(render.err, "");
+  const auto pixels = read_png(dir.file("chart.png"));
+  ASSERT_TRUE(pixels);
+  EXPECT_GT(pixels->inked_count(), static_cast<std::size_t>(pixels->width) * pixels->height / 50);
+}
+
+TEST(CuspreportWheel, ToStandardOutputByDefaultAndWithADash) {
+  for (const auto& extra : std::vector<std::vector<std::string>>{
+           {"--format", "svg"}, {"--format", "svg", "-o", "-"}, {"--format", "svg", "-q"}}) {
+    SCOPED_TRACE(extra.back());
+    TempDir dir;
+    const RunResult result = run_program(kCuspreport, with(kWarsaw, extra), in_dir(dir.path()));
+    ASSERT_TRUE(result.exited(0)) << result.err;
+    EXPECT_TRUE(result.out == library_wheel(kWarsaw)) << "not the library's wheel";
+    EXPECT_TRUE(dir.entries().empty());
+  }
+}
+
+TEST(CuspreportWheel, RefusedForABatch) {
+  TempDir dir;
+  write_file(dir.file("births.csv"), "date,time,zone,lon,lat\n1990-05-17,13:45,1,21E01,52N14\n");
+  const RunResult result =
+      run_program(kCuspreport, {"--batch", "births.csv", "--format", "svg", "-o", "wheels.svg"},
+                  in_dir(dir.path()));
+  EXPECT_TRUE(result.exited(2)) << result.status;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("cuspreport: opcja --batch wymaga --format json lub --format csv "
+                             "(koło domów rysuje się dla jednej karty)\n",
+                             0),
+            0u)
+      << result.err;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"births.csv"});
+}
+
+}  // namespace
+}  // namespace houses::testing
