@@ -1,6 +1,7 @@
 // cuspreport --format svg: the chart's wheel, the same bytes as the
-// library draws for the same birth record, to a file replaced safely or to
-// standard output; rendered without a warning; refused for a batch.
+// library draws for the same birth record and as the golden pictures, to a
+// file replaced safely or to standard output; rendered without a warning;
+// refused for a batch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@ namespace houses::testing {
 namespace {
 
 const std::string kCuspreport = CUSPREPORT_PATH;
+const std::string kGolden = GOLDEN_DIR;
 
 const std::vector<std::string> kWarsaw = {"--date", "1990-05-17", "--time",   "13:45",
                                           "--zone", "1",          "--summer", "yes",
@@ -76,6 +78,41 @@ TEST(CuspreportWheel, ToStandardOutputByDefaultAndWithADash) {
     ASSERT_TRUE(result.exited(0)) << result.err;
     EXPECT_TRUE(result.out == library_wheel(kWarsaw)) << "not the library's wheel";
     EXPECT_TRUE(dir.entries().empty());
+  }
+}
+
+// The first line where two texts differ, for the failure message.
+std::string first_difference(const std::string& a, const std::string& b) {
+  std::size_t at = 0, line = 1;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) {
+    if (a[at] == '\n') ++line;
+    ++at;
+  }
+  const auto line_at = [&](const std::string& text) {
+    const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = start == std::string::npos || at == 0 ? 0 : start + 1;
+    return text.substr(from, text.find('\n', from) - from);
+  };
+  return "line " + std::to_string(line) + ":\n  got:      " + line_at(a) +
+         "\n  expected: " + line_at(b);
+}
+
+// Every byte of two pictures: a chart in Warsaw and one at 69°39′N, where
+// the first houses and their labels crowd together.
+TEST(CuspreportWheel, GoldenPictures) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"warsaw_1990_05_17.wheel.svg", kWarsaw},
+      {"polar_1965.wheel.svg",
+       {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "1", "--lon", "18E57", "--lat",
+        "69N39"}},
+  };
+  for (const auto& [golden, args] : cases) {
+    TempDir dir;
+    const RunResult result =
+        run_program(kCuspreport, with(args, {"--format", "svg"}), in_dir(dir.path()));
+    ASSERT_TRUE(result.exited(0)) << result.err;
+    const std::string expected = read_file(kGolden + "/" + golden);
+    EXPECT_TRUE(result.out == expected) << golden << ", " << first_difference(result.out, expected);
   }
 }
 
