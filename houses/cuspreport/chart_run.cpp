@@ -5,6 +5,7 @@
 #include "chart/chart.h"
 #include "chart/chart_csv.h"
 #include "chart/chart_json.h"
+#include "chart/chart_svg.h"
 #include "chart/report_text.h"
 #include "cuspreport/destination.h"
 #include "cuspreport/program.h"
@@ -17,7 +18,8 @@ namespace houses::cuspreport {
 namespace {
 
 // Where a format goes when -o is not given: the report to "dwady.txt", as
-// the dialog writes it, the machine-readable forms to standard output.
+// the dialog writes it, the machine-readable forms and the wheel to
+// standard output.
 std::string default_output(Format format) { return format == Format::kText ? "dwady.txt" : "-"; }
 
 bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birth,
@@ -40,6 +42,8 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
       append_chart_csv(text, birth, chart, options.dwady);
       return sink.write(text);
     }
+    case Format::kSvg:
+      return write_chart_svg(sink, birth, chart);
   }
   return false;
 }

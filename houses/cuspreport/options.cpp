@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kHelp =
     "Użycie: cuspreport   (bez argumentów: pytania na konsoli, raport w \"dwady.txt\")\n"
     "   lub: cuspreport --date RRRR-MM-DD --time GG:MM --zone H [--summer yes|no]\n"
-    "            --lon DŁUGOŚĆ --lat SZEROKOŚĆ [--format text|json|csv] [-o PLIK]\n"
+    "            --lon DŁUGOŚĆ --lat SZEROKOŚĆ [--format text|json|csv|svg] [-o PLIK]\n"
     "   lub: cuspreport --batch PLIK.csv --format json|csv [-o PLIK]\n"
     "Oblicza wierzchołki dwunastu domów i początki ich 144 dwad.\n"
     "  --date RRRR-MM-DD      data urodzenia, rok od 1 do 9999\n"
@@ -22,7 +22,8 @@ constexpr std::string_view kHelp =
     "  --summer yes|no        czy obowiązywał czas letni; domyślnie no\n"
     "  --lon DŁUGOŚĆ          21E00, 21E00.5, 58W23, 21:00E, 21°00'E, -58.3833\n"
     "  --lat SZEROKOŚĆ        52N13.75, 34S36, 52°13.75'N, -34.6\n"
-    "  --format F             text (raport, domyślnie), json lub csv\n"
+    "  --format F             text (raport, domyślnie), json, csv lub svg (koło\n"
+    "                         domów z dwadami jako rysunek)\n"
     "  -o, --output PLIK      plik wyniku, - to standardowe wyjście (domyślnie\n"
     "                         \"dwady.txt\" dla text, standardowe wyjście dla reszty)\n"
     "  --dwady                w csv także 144 dwady\n"
@@ -127,7 +128,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     }
     if (known == nullptr) {
       return UsageError{"opcja --format: nieprawidłowa wartość " + in_quotes(format) +
-                        "; dozwolone: text, json lub csv"};
+                        "; dozwolone: text, json, csv lub svg"};
     }
     options.format = known->format;
   }
@@ -141,6 +142,11 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     if (options.format == Format::kText) {
       return UsageError{
           "opcja --batch wymaga --format json lub --format csv (raport tekstowy jest dla "
+          "jednej karty)"};
+    }
+    if (options.format == Format::kSvg) {
+      return UsageError{
+          "opcja --batch wymaga --format json lub --format csv (koło domów rysuje się dla "
           "jednej karty)"};
     }
   }

@@ -13,13 +13,15 @@
 namespace houses::cuspreport {
 
 // Output formats, by the name --format takes.
-enum class Format { kText, kJson, kCsv };
+enum class Format { kText, kJson, kCsv, kSvg };
 struct FormatName {
   Format format;
   std::string_view name;
 };
-constexpr std::array<FormatName, 3> kFormats = {
-    {{Format::kText, "text"}, {Format::kJson, "json"}, {Format::kCsv, "csv"}}};
+constexpr std::array<FormatName, 4> kFormats = {{{Format::kText, "text"},
+                                                 {Format::kJson, "json"},
+                                                 {Format::kCsv, "csv"},
+                                                 {Format::kSvg, "svg"}}};
 
 struct Options {
   enum class Action { kChart, kBatch, kHelp, kVersion };

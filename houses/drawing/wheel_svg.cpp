@@ -26,7 +26,10 @@ double draw_title(std::string& out, std::span<const std::string> title) {
   double bottom = kMargin;
   out.append("<g id=\"title-block\">\n");
   for (std::size_t i = 0; i < title.size(); ++i) {
-    const double size = title_size(i);
+    // A line too long for the picture is set smaller until it fits.
+    double size = title_size(i);
+    const double width = text_width(title[i], size, i == 0);
+    if (width > kWidth - 2 * kMargin) size *= (kWidth - 2 * kMargin) / width;
     const double baseline = bottom + kAscent * size;
     append_text(out, "class=\"title\"", {kMargin, baseline}, size, i == 0, false, title[i]);
     bottom = baseline + kDescent * size + kTitleLeading;

@@ -172,7 +172,7 @@ TEST(CuspreportOptions, InvalidValuesAreRefusedAndNothingIsWritten) {
        "opcja --lat: nieprawidłowa wartość \"95\"; dozwolone: stopnie, minuty i litera N lub S"},
       {"--lat", "52N75", "od -90 do 90 stopni bez granic"},
       {"--format", "xml",
-       "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json lub csv"},
+       "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json, csv lub svg"},
       {"--date", "", "opcja --date: nieprawidłowa wartość \"\""},
   };
   const std::vector<std::pair<std::string, std::string>> good = {{"--date", "1990-05-15"},
@@ -232,7 +232,7 @@ TEST(CuspreportOptions, StandardOutputThatCannotBeWritten) {
   const std::vector<std::string> chart = {"--date", "1990-05-15", "--time", "14:30", "--zone",
                                           "1",      "--lon",      "21E00",  "--lat", "52N13.75"};
   std::vector<std::vector<std::string>> runs = {{"--help"}, {"--version"}};
-  for (const char* format : {"json", "csv", "text"}) {
+  for (const char* format : {"json", "csv", "text", "svg"}) {
     std::vector<std::string> args = chart;
     args.insert(args.end(), {"--format", format, "-o", "-"});
     runs.push_back(args);

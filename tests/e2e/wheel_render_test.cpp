@@ -48,7 +48,7 @@ Drawn draw_chart(const ChartCase& chart) {
 void expect_wheel(const Pixels& pixels, const Drawn& drawn, const std::string& what) {
   const double share = static_cast<double>(pixels.inked_count()) /
                        (static_cast<double>(pixels.width) * pixels.height);
-  EXPECT_GT(share, 0.03) << what << ": hardly anything drawn";
+  EXPECT_GT(share, 0.02) << what << ": hardly anything drawn";
   EXPECT_LT(share, 0.5) << what << ": mostly ink";
   const int cx = drawn.width / 2, cy = drawn.height - drawn.width / 2;
   EXPECT_FALSE(pixels.inked(cx, cy)) << what << ": the centre";

@@ -299,6 +299,20 @@ TEST(Wheel, SameChartSameBytes) {
   EXPECT_NE(drawing::wheel_svg({other, bodies, kPolishTitle}), first);
 }
 
+TEST(Wheel, ALongTitleLineIsSetSmallerToFit) {
+  const auto domy = chart_domy(kWarsaw);
+  std::string place = "Miejsce:";
+  for (int i = 0; i < 20; ++i) place += " Wola Żółkiewska";
+  const std::vector<std::string> title = {place, "krótki wiersz"};
+  const SvgDocument doc = draw({domy, {}, title});
+  const auto lines = doc.with_class("title");
+  ASSERT_EQ(lines.size(), 2u);
+  const double width = doc.elements.front().number("width");
+  EXPECT_LE(box_of(*lines[0]).right, width);
+  EXPECT_LT(lines[0]->number("font-size"), 20);
+  EXPECT_EQ(lines[1]->number("font-size"), 15);
+}
+
 TEST(Wheel, AnyTitleGivesWellFormedText) {
   const auto domy = chart_domy(kWarsaw);
   const std::vector<std::string> title = {"A & B <C> \"D\" 'E'", "zła\xff bajta\x01 tu",

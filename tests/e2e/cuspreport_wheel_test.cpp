@@ -1,0 +1,136 @@
+// cuspreport --format svg: the chart's wheel, the same bytes as the
+// library draws for the same birth record and as the golden pictures, to a
+// file replaced safely or to standard output; rendered without a warning;
+// refused for a batch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/chart_svg.h"
+#include "cuspreport/birth_fields.h"
+#include "files/text_stream.h"
+#include "png_pixels.h"
+#include "run_program.h"
+
+namespace houses::testing {
+namespace {
+
+const std::string kCuspreport = CUSPREPORT_PATH;
+const std::string kGolden = GOLDEN_DIR;
+
+const std::vector<std::string> kWarsaw = {"--date", "1990-05-17", "--time",   "13:45",
+                                          "--zone", "1",          "--summer", "yes",
+                                          "--lon",  "21E01",      "--lat",    "52N14"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The wheel the library draws for the birth the options give.
+std::string library_wheel(const std::vector<std::string>& args) {
+  cuspreport::BirthFields fields;
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (auto field = cuspreport::field_named(args[i].substr(2))) fields[*field] = args[i + 1];
+  }
+  const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
+  StringSink sink;
+  EXPECT_TRUE(write_chart_svg(sink, birth, compute_chart(birth)));
+  return sink.text;
+}
+
+TEST(CuspreportWheel, ToAFileReplacedInPlace) {
+  TempDir dir;
+  write_file(dir.file("chart.svg"), "old picture");
+  const RunResult result = run_program(
+      kCuspreport, with(kWarsaw, {"--format", "svg", "-o", "chart.svg"}), in_dir(dir.path()));
+  ASSERT_TRUE(result.exited(0)) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find("Zapisano plik \"chart.svg\"."), std::string::npos) << result.out;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.svg"});
+  const std::string svg = read_file(dir.file("chart.svg"));
+  EXPECT_TRUE(svg == library_wheel(kWarsaw)) << "not the library's wheel of the same chart";
+  EXPECT_NE(svg.find(">17 maja 1990, godz. 13:45</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Strefa UTC+1, czas letni; czas uniwersalny 11:45</text>"),
+            std::string::npos);
+  EXPECT_NE(svg.find(">17°Vi33′</text>"), std::string::npos) << "the ascendant's label";
+
+  const std::string rsvg = find_program("rsvg-convert");
+  ASSERT_FALSE(rsvg.empty()) << "rsvg-convert (librsvg2-bin) is not installed";
+  const RunResult render =
+      run_program(rsvg, {"-o", dir.file("chart.png"), dir.file("chart.svg")}, in_dir(dir.path()));
+  EXPECT_TRUE(render.exited(0)) << render.err;
+  EXPECT_EQ(render.err, "");
+  const auto pixels = read_png(dir.file("chart.png"));
+  ASSERT_TRUE(pixels);
+  EXPECT_GT(pixels->inked_count(), static_cast<std::size_t>(pixels->width) * pixels->height / 50);
+}
+
+TEST(CuspreportWheel, ToStandardOutputByDefaultAndWithADash) {
+  for (const auto& extra : std::vector<std::vector<std::string>>{
+           {"--format", "svg"}, {"--format", "svg", "-o", "-"}, {"--format", "svg", "-q"}}) {
+    SCOPED_TRACE(extra.back());
+    TempDir dir;
+    const RunResult result = run_program(kCuspreport, with(kWarsaw, extra), in_dir(dir.path()));
+    ASSERT_TRUE(result.exited(0)) << result.err;
+    EXPECT_TRUE(result.out == library_wheel(kWarsaw)) << "not the library's wheel";
+    EXPECT_TRUE(dir.entries().empty());
+  }
+}
+
+// The first line where two texts differ, for the failure message.
+std::string first_difference(const std::string& a, const std::string& b) {
+  std::size_t at = 0, line = 1;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) {
+    if (a[at] == '\n') ++line;
+    ++at;
+  }
+  const auto line_at = [&](const std::string& text) {
+    const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = start == std::string::npos || at == 0 ? 0 : start + 1;
+    return text.substr(from, text.find('\n', from) - from);
+  };
+  return "line " + std::to_string(line) + ":\n  got:      " + line_at(a) +
+         "\n  expected: " + line_at(b);
+}
+
+// Every byte of two pictures: a chart in Warsaw and one at 69°39′N, where
+// the first houses and their labels crowd together.
+TEST(CuspreportWheel, GoldenPictures) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"warsaw_1990_05_17.wheel.svg", kWarsaw},
+      {"polar_1965.wheel.svg",
+       {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "1", "--lon", "18E57", "--lat",
+        "69N39"}},
+  };
+  for (const auto& [golden, args] : cases) {
+    TempDir dir;
+    const RunResult result =
+        run_program(kCuspreport, with(args, {"--format", "svg"}), in_dir(dir.path()));
+    ASSERT_TRUE(result.exited(0)) << result.err;
+    const std::string expected = read_file(kGolden + "/" + golden);
+    EXPECT_TRUE(result.out == expected) << golden << ", " << first_difference(result.out, expected);
+  }
+}
+
+TEST(CuspreportWheel, RefusedForABatch) {
+  TempDir dir;
+  write_file(dir.file("births.csv"), "date,time,zone,lon,lat\n1990-05-17,13:45,1,21E01,52N14\n");
+  const RunResult result =
+      run_program(kCuspreport, {"--batch", "births.csv", "--format", "svg", "-o", "wheels.svg"},
+                  in_dir(dir.path()));
+  EXPECT_TRUE(result.exited(2)) << result.status;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("cuspreport: opcja --batch wymaga --format json lub --format csv "
+                             "(koło domów rysuje się dla jednej karty)\n",
+                             0),
+            0u)
+      << result.err;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"births.csv"});
+}
+
+}  // namespace
+}  // namespace houses::testing
