@@ -3,7 +3,7 @@
 // and bounded by what was measured. The report takes the clock time as UT1;
 // ERFA is given the same UT1 and, where it wants Terrestrial Time, TT = UT1 +
 // 69 s (the difference of the present years; its effect on every quantity
-// here is below a thousandth of the bound, as the last test shows).
+// here is well below 1% of the bound, as the last test shows).
 #include <erfa.h>
 #include <gtest/gtest.h>
 
@@ -131,8 +131,8 @@ TEST(SiderealTimeAccuracy, BelowOneSecondInTheTwentiethCentury) {
 }
 
 // Whatever TT - UT1 was over these centuries (from about 10 s in 1800 to a
-// few minutes in 2200), it moves the deviations by less than a thousandth
-// of their bounds.
+// few minutes in 2200), it moves the deviations by less than 1% of their
+// bounds (measured at most 0.2%, for the nutation).
 TEST(SiderealTimeAccuracy, TheChoiceOfDeltaTHardlyMatters) {
   const Deviations at_0 = largest_deviations(1800, 2200, 0.0);
   const Deviations at_300 = largest_deviations(1800, 2200, 300.0);

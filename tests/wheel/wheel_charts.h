@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ inline std::array<double, 144> chart_domy(const ChartCase& c) {
       sidereal_time(static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month),
                     static_cast<std::int16_t>(c.day), c.hour, 1, c.dl_geogr);
   std::array<double, 144> domy;
-  divide_houses(sidereal.RAMC, c.szer_geogr_deg / 180.0 * 3.141592653589793, sidereal.E,
+  divide_houses(sidereal.RAMC, c.szer_geogr_deg / 180.0 * std::numbers::pi, sidereal.E,
                 kDwadaPoints, kDwadaStep, domy);
   return domy;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace houses::drawing::detail {
 
@@ -29,7 +30,7 @@ inline double screen_angle(double longitude, double ascendant) {
 
 // The point at a radius and screen angle (degrees) from the centre.
 inline Point on_ray(Point centre, double radius, double angle) {
-  const double rad = angle * (3.14159265358979323846 / 180.0);
+  const double rad = angle * (std::numbers::pi / 180.0);
   return {centre.x + radius * std::cos(rad), centre.y - radius * std::sin(rad)};
 }
 
