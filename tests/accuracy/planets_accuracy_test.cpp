@@ -62,6 +62,27 @@ double bound_arcmin(std::string_view body) {
   return body == "jupiter" || body == "saturn" || body == "uranus" ? 2.0 : 1.0;
 }
 
+// What was measured in each range (README), with a margin of about a half:
+// a change that loses accuracy shows here long before it reaches the bounds.
+// Longitude, arcminutes; ranges in the order of ranges().
+double measured_arcmin(std::string_view body, std::size_t range) {
+  struct Row {
+    const char* body;
+    double limit[4];
+  };
+  static const Row rows[] = {
+      {"sun", {0.06, 0.04, 0.08, 0.08}},    {"moon", {0.3, 0.15, 5.0, 4.0}},
+      {"mercury", {0.27, 0.27, 0.5, 0.65}}, {"venus", {0.23, 0.17, 0.6, 0.6}},
+      {"mars", {1.0, 0.65, 1.6, 1.25}},     {"jupiter", {1.6, 1.2, 0.85, 1.5}},
+      {"saturn", {1.8, 1.8, 1.95, 2.35}},   {"uranus", {1.8, 1.8, 0.85, 1.2}},
+      {"neptune", {0.38, 0.4, 0.21, 0.55}}, {"pluto", {0.15, 0.29, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    if (body == row.body) return row.limit[range];
+  }
+  return 0;
+}
+
 // Runs the node script; "" when node or the package is not there.
 std::string reference_positions(const std::vector<double>& dates, std::string& why_not) {
   const std::filesystem::path folder = HOUSES_ACCURACY_DIR;
@@ -165,6 +186,9 @@ TEST(PlanetsAccuracy, AgainstAstronomyEngine) {
           << body << " at JD(UT) " << dates[index] << ": ours " << mine->longitude
           << ", astronomy-engine " << longitude;
     }
+    EXPECT_LE(std::fabs(dl), measured_arcmin(body, range_of[index]))
+        << body << " in " << all[range_of[index]].name << " at JD(UT) " << dates[index] << ": ours "
+        << mine->longitude << ", astronomy-engine " << longitude;
   }
   EXPECT_EQ(lines, static_cast<int>(dates.size()) * 11);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "chart/dwada_division.h"
 #include "core/house_division.h"
@@ -30,7 +31,7 @@ Domy even_points(double first) {
 }
 
 TEST(Placement, EveryPointBeginsItsDwadaAndTheArcRunsToTheNext) {
-  const Domy domy = divide(1.0, 52.23 * M_PI / 180, kObliquity);
+  const Domy domy = divide(1.0, 52.23 * std::numbers::pi / 180, kObliquity);
   for (int i = 0; i < 144; ++i) {
     SCOPED_TRACE(i);
     const Placement expected{i / 12 + 1, i % 12 + 1};
@@ -104,7 +105,7 @@ TEST(Placement, OutOfOrderCuspsGiveOneHouse) {
 // cusp is nearest behind it, and the dwada of that house nearest behind it.
 TEST(Placement, PolarDivisionPlacesEveryLongitude) {
   for (double ramc : {0.3, 2.0, 4.5}) {
-    const Domy domy = divide(ramc, 80.0 * M_PI / 180, kObliquity);
+    const Domy domy = divide(ramc, 80.0 * std::numbers::pi / 180, kObliquity);
     for (int tenth = 0; tenth < 3600; ++tenth) {
       const double longitude = tenth / 10.0;
       SCOPED_TRACE(longitude);
@@ -156,7 +157,7 @@ TEST(Placement, NothingForNumbersThatAreNotThere) {
 }
 
 TEST(Placement, PlanetsOfAChartTakeTheirPlaces) {
-  const Domy domy = divide(1.0, 52.23 * M_PI / 180, kObliquity);
+  const Domy domy = divide(1.0, 52.23 * std::numbers::pi / 180, kObliquity);
   for (double jd : {2447999.5, 2416000.5}) {  // with and without Pluto
     const PlanetPositions positions = compute_planets(jd);
     const auto placed = place_planets(positions, domy);

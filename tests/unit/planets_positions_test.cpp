@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/julian_day.h"
@@ -68,9 +69,10 @@ TEST(PlanetPositions, PlutoMeeusExample) {
                            geocentric[2] * geocentric[2]) /
                  detail::kSpeedOfLightAuPerDay;
   }
-  const double ra_seconds = eraAnp(std::atan2(geocentric[1], geocentric[0])) * 43200.0 / M_PI;
-  const double dec_arcsec =
-      std::atan2(geocentric[2], std::hypot(geocentric[0], geocentric[1])) * 648000.0 / M_PI;
+  const double ra_seconds =
+      eraAnp(std::atan2(geocentric[1], geocentric[0])) * 43200.0 / std::numbers::pi;
+  const double dec_arcsec = std::atan2(geocentric[2], std::hypot(geocentric[0], geocentric[1])) *
+                            648000.0 / std::numbers::pi;
   EXPECT_NEAR(ra_seconds, 15 * 3600 + 31 * 60 + 43.8, 0.06);
   EXPECT_NEAR(dec_arcsec, -(4 * 3600 + 27 * 60 + 29.0), 0.6);
   // The series' rates are those of its positions.
@@ -100,7 +102,8 @@ TEST(PlanetPositions, MeanNode) {
   double dpsi, deps;
   eraNut00b(detail::kJ2000, p.jd_tt - detail::kJ2000, &dpsi, &deps);
   const BodyPosition& node = of(p, Body::kMeanNode);
-  EXPECT_NEAR(node.longitude, reduced(detail::mean_node(p.jd_tt).longitude + dpsi * 180.0 / M_PI),
+  EXPECT_NEAR(node.longitude,
+              reduced(detail::mean_node(p.jd_tt).longitude + dpsi * 180.0 / std::numbers::pi),
               1e-9);
   EXPECT_EQ(node.latitude, 0.0);
   EXPECT_TRUE(node.retrograde);
@@ -126,10 +129,10 @@ TEST(PlanetPositions, FrameOfDateAgreesWithTheFullModel) {
     eraRxr(full, rbpn, full);
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
-        EXPECT_NEAR(f.to_true_ecliptic[i][j], full[i][j], c[1] * M_PI / 648000.0);
+        EXPECT_NEAR(f.to_true_ecliptic[i][j], full[i][j], c[1] * std::numbers::pi / 648000.0);
       }
     }
-    EXPECT_NEAR(f.nutation_in_longitude, dpsi, c[1] * M_PI / 648000.0);
+    EXPECT_NEAR(f.nutation_in_longitude, dpsi, c[1] * std::numbers::pi / 648000.0);
   }
 }
 
@@ -146,7 +149,7 @@ TEST(PlanetPositions, SpeedIsTheRateOfTheLongitude) {
     double dpsi_before, dpsi_after, deps;
     eraNut00b(detail::kJ2000, before.jd_tt - detail::kJ2000, &dpsi_before, &deps);
     eraNut00b(detail::kJ2000, after.jd_tt - detail::kJ2000, &dpsi_after, &deps);
-    const double nutation_rate = (dpsi_after - dpsi_before) * 180.0 / M_PI / (2 * h);
+    const double nutation_rate = (dpsi_after - dpsi_before) * 180.0 / std::numbers::pi / (2 * h);
     for (int i = 0; i < kBodyCount; ++i) {
       const Body body = kBodies[i];
       SCOPED_TRACE(std::string(body_id(body)) + " at " + std::to_string(jd));
