@@ -1,0 +1,19 @@
+// The three forms of the table, piece by piece: what comes before the first
+// section, each section, and what follows the last one.
+#pragma once
+
+#include <string>
+
+#include "latsheet/grid.h"
+#include "latsheet/section.h"
+
+namespace houses::latsheet {
+
+enum class Format { kText, kCsv, kJson };
+
+void append_table_start(std::string& out, Format format, const Grid& grid);
+// `first` for the first section of the table.
+void append_table_section(std::string& out, Format format, const Section& section, bool first);
+void append_table_end(std::string& out, Format format);
+
+}  // namespace houses::latsheet
