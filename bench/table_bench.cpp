@@ -1,19 +1,23 @@
 // Cost of the house division and of the whole table of houses. Each form of
 // the table may add at most 30% to its 21,960 divisions alone: compare
-// BM_TableDivisionsOnly with BM_WholeTableInMemory/text, /csv and /json.
+// BM_TableDivisionsOnly with BM_WholeTableInMemory/format:0, 1 and 2 (text,
+// CSV, JSON) on one thread.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/notation.h"
-#include "chart/dwada_division.h"
 #include "files/text_stream.h"
 #include "latsheet/grid.h"
 #include "latsheet/options.h"
+#include "latsheet/section.h"
 #include "latsheet/table_run.h"
+#include "system/available_cores.h"
 
 namespace houses {
 namespace {
@@ -48,8 +52,27 @@ void BM_ZodiacalForm(benchmark::State& state) {
 BENCHMARK(BM_ZodiacalForm);
 
 // The default table's 360 x 61 divisions with the same inputs, and nothing
-// else.
+// else: as the table divides them (the terms of each sidereal time once per
+// section, those of each latitude once per run).
 void BM_TableDivisionsOnly(benchmark::State& state) {
+  const latsheet::Grid grid = latsheet::default_grid();
+  const std::vector<LatitudeTerms> rows = latsheet::row_terms(grid);
+  std::array<double, 12> domy;
+  for (auto _ : state) {
+    for (int s = 0; s < grid.ramc.count(); ++s) {
+      const RamcTerms at_ramc =
+          ramc_terms(latsheet::table_ramc(static_cast<std::int16_t>(grid.ramc.at(s))), grid.E);
+      for (const LatitudeTerms& row : rows) {
+        benchmark::DoNotOptimize(divide_houses(at_ramc, row, kHousePoints, kHouseStep, domy));
+        benchmark::DoNotOptimize(domy);
+      }
+    }
+  }
+}
+BENCHMARK(BM_TableDivisionsOnly)->Unit(benchmark::kMillisecond);
+
+// The same divisions one call each, every term computed in every row.
+void BM_TableDivisionsOneCallEach(benchmark::State& state) {
   const latsheet::Grid grid = latsheet::default_grid();
   std::array<double, 12> domy;
   for (auto _ : state) {
@@ -65,7 +88,7 @@ void BM_TableDivisionsOnly(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_TableDivisionsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableDivisionsOneCallEach)->Unit(benchmark::kMillisecond);
 
 // A sink that counts the bytes and keeps none.
 class CountingSink final : public ByteSink {
@@ -82,10 +105,11 @@ class CountingSink final : public ByteSink {
 void BM_WholeTableInMemory(benchmark::State& state) {
   latsheet::Options options;
   options.format = static_cast<latsheet::Format>(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
   std::size_t size = 0;
   for (auto _ : state) {
     CountingSink sink;
-    latsheet::write_table(options, sink, nullptr);
+    latsheet::write_table(options, sink, nullptr, threads);
     size = sink.size;
   }
   if (options.format == latsheet::Format::kText && size != 1352520) {
@@ -93,12 +117,16 @@ void BM_WholeTableInMemory(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(size);
 }
+// Each form on one thread (against BM_TableDivisionsOnly: at most 1.3 times),
+// and on every core.
 BENCHMARK(BM_WholeTableInMemory)
-    ->ArgName("format")
-    ->Arg(static_cast<int>(latsheet::Format::kText))
-    ->Arg(static_cast<int>(latsheet::Format::kCsv))
-    ->Arg(static_cast<int>(latsheet::Format::kJson))
-    ->Unit(benchmark::kMillisecond);
+    ->ArgNames({"format", "threads"})
+    ->ArgsProduct({{static_cast<int>(latsheet::Format::kText),
+                    static_cast<int>(latsheet::Format::kCsv),
+                    static_cast<int>(latsheet::Format::kJson)},
+                   {1, available_cores()}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace houses

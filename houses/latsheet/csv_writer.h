@@ -12,6 +12,10 @@
 
 namespace houses::latsheet {
 
+// The most characters a line takes: two whole numbers of at most 11 and
+// seven numbers of at most 24, eight commas and the line end.
+constexpr std::size_t kCsvLineBound = 2 * 11 + 7 * 24 + 9;
+
 void append_csv_start(std::string& out);
 void append_csv_section(std::string& out, const Section& section);
 

@@ -1,14 +1,14 @@
 // latsheet: writes a table of houses, by default "domy_60.txt" for 360
 // sidereal times and the northern latitudes 0 to 60 degrees.
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
 #include "files/output_file.h"
 #include "files/standard_output.h"
 #include "latsheet/options.h"
+#include "latsheet/progress_lines.h"
 #include "latsheet/table_run.h"
+#include "system/available_cores.h"
 #include "system/diagnostics.h"
 
 namespace {
@@ -16,22 +16,6 @@ namespace {
 using namespace houses;
 
 constexpr std::string_view kProgram = "latsheet";
-
-std::string right_aligned(int value, std::size_t width) {
-  std::string number = std::to_string(value);
-  return std::string(width > number.size() ? width - number.size() : 0, ' ') + number;
-}
-
-// The default run shows the sidereal time of each section as it begins;
-// other runs also count the sections.
-void show_progress(Console& console, bool default_run, int index, int count, std::int16_t ramc) {
-  std::string line = "\nOblicza dla czasu gwiazdowego " + right_aligned(ramc, 3) + " stopni";
-  if (!default_run) {
-    line += " (sekcja " + right_aligned(index + 1, std::to_string(count).size()) + " z " +
-            std::to_string(count) + ")";
-  }
-  console.show(line + ".");
-}
 
 int report_file_failure(const OutputFile& file) {
   report_error(kProgram, "błąd zapisu pliku \"" + file.name() +
@@ -50,6 +34,7 @@ int report_output_failure(const StandardOutput& output) {
 int main(int argc, char** argv) {
   latsheet::Options options;
   if (auto status = latsheet::read_options(argc, argv, options)) return *status;
+  const int threads = available_cores();
 
   // With the table on standard output, the console shows nothing of its own.
   const bool to_standard_output = options.writes_to_standard_output();
@@ -59,7 +44,7 @@ int main(int argc, char** argv) {
 
   if (to_standard_output) {
     StandardOutput output;
-    const bool written = latsheet::write_table(options, output, nullptr);
+    const bool written = latsheet::write_table(options, output, nullptr, threads);
     console.keep_keys_quiet(false);
     if (!written) return report_output_failure(output);
     return 0;
@@ -71,13 +56,14 @@ int main(int argc, char** argv) {
                                "\": " + system_reason(file.error()));
     return 1;
   }
-  const bool default_run = options.is_default();
-  const bool written =
-      latsheet::write_table(options, file,
-                            [&](int index, int count, std::int16_t ramc) {
-                              show_progress(console, default_run, index, count, ramc);
-                            }) &&
-      file.commit();
+  file.write_back_early(latsheet::known_table_size(options.format, options.grid));
+  latsheet::ProgressLines progress(console, options.grid, options.is_default());
+  bool written = latsheet::write_table(
+      options, file, [&](int index) { progress.section_begun(index); }, threads);
+  // A console that does not take the progress lines holds the run here, before
+  // the file replaces the old one.
+  progress.finish();
+  written = written && file.commit();
   console.keep_keys_quiet(false);  // drops the keys typed during the run
   console.show("\n");
   if (!written) return report_file_failure(file);

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "core/house_division.h"
 #include "latsheet/grid.h"
 
 namespace houses::latsheet {
@@ -25,8 +27,16 @@ struct Section {
   double MC() const { return rows.front().domy[9]; }  // the heading's midheaven
 };
 
-// Divides the houses for every latitude of `grid` at sidereal time `ramc`.
-// `section` is refilled (its storage reused).
+// The latitude terms of the division for every row of `grid`: the same in
+// every section, so computed once for the run.
+std::vector<LatitudeTerms> row_terms(const Grid& grid);
+
+// Divides the houses for every latitude of `grid` at sidereal time `ramc`,
+// the terms of RAMC once for the section and those of each row from
+// `rows`. `section` is refilled (its storage reused).
+void compute_section(const Grid& grid, std::span<const LatitudeTerms> rows, std::int16_t ramc,
+                     Section& section);
+// The same, with the row terms computed for this section alone.
 void compute_section(const Grid& grid, std::int16_t ramc, Section& section);
 
 }  // namespace houses::latsheet

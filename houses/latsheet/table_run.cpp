@@ -2,32 +2,27 @@
 
 #include <string>
 
-#include "latsheet/section.h"
-
 namespace houses::latsheet {
 namespace {
 
-// Bytes gathered before they are handed to the sink.
-constexpr std::size_t kChunk = 1 << 16;
+// Bytes gathered before they are handed to the sink: large writes, each
+// followed by the start of its writeback.
+constexpr std::size_t kChunk = 1 << 18;
 
 }  // namespace
 
-bool write_table(const Options& options, ByteSink& sink, const Progress& progress) {
-  const Grid& grid = options.grid;
+bool write_table(const Options& options, ByteSink& sink, const SectionBegun& begun, int threads) {
+  SectionWorkers sections(options.grid, options.format, threads, begun);
   std::string out;
   out.reserve(2 * kChunk);
-  append_table_start(out, options.format, grid);
-  Section section;
-  const int count = grid.ramc.count();
-  for (int k = 0; k < count; ++k) {
-    const auto ramc = static_cast<std::int16_t>(grid.ramc.at(k));
-    if (progress) progress(k, count, ramc);
-    compute_section(grid, ramc, section);
-    append_table_section(out, options.format, section, k == 0);
-    if (out.size() >= kChunk) {
-      if (!sink.write(out)) return false;
-      out.clear();
-    }
+  append_table_start(out, options.format, options.grid);
+  while (!sections.all_taken()) {
+    // The next section, and whatever else is finished already, in order.
+    sections.take(out);
+    sections.take_finished(out, kChunk);
+    if (out.size() < kChunk) continue;
+    if (!sink.write(out)) return false;
+    out.clear();
   }
   append_table_end(out, options.format);
   return sink.write(out);

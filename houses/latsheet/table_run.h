@@ -1,21 +1,17 @@
-// The table run: every section of the grid computed, formatted and handed
-// to the sink in the grid's order.
+// The table run: every section of the grid computed and formatted (on as
+// many threads as asked), and handed to the sink in the grid's order as the
+// sections are finished, so that writing overlaps computing.
 #pragma once
-
-#include <cstdint>
-#include <functional>
 
 #include "files/text_stream.h"
 #include "latsheet/options.h"
+#include "latsheet/section_workers.h"
 
 namespace houses::latsheet {
 
-// Called as section `index` (0-based, of `count`), sidereal time `ramc`,
-// is begun.
-using Progress = std::function<void(int index, int count, std::int16_t ramc)>;
-
 // Writes the whole table; false as soon as the sink fails (the rest is not
-// computed).
-bool write_table(const Options& options, ByteSink& sink, const Progress& progress);
+// computed). The bytes do not depend on the number of threads.
+bool write_table(const Options& options, ByteSink& sink, const SectionBegun& begun,
+                 int threads = 1);
 
 }  // namespace houses::latsheet

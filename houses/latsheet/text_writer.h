@@ -20,4 +20,10 @@ void append_text_start(std::string& out, const Grid& grid);
 // labelled with its sign ("-10st") in the same five characters.
 void append_text_section(std::string& out, const Section& section);
 
+// The bytes of a section of `rows` rows: heading 52, three lines of 54, rows
+// of 55, a ruled line of 54 and an empty line, each with CR LF.
+constexpr std::size_t text_section_size(int rows) {
+  return 52 + 3 * 54 + static_cast<std::size_t>(rows) * 55 + 54 + (6 + rows) * 2;
+}
+
 }  // namespace houses::latsheet
