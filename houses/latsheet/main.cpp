@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
   if (to_standard_output) {
     StandardOutput output;
-    const bool written = latsheet::write_table(options, output, nullptr, threads);
+    const bool written = latsheet::write_table(options, output, nullptr, threads) && output.close();
     console.keep_keys_quiet(false);
     if (!written) return report_output_failure(output);
     return 0;
