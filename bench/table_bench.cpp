@@ -1,16 +1,23 @@
-// Cost of the house division and of the whole table of houses. The table's
-// formatting and writing may add at most 30% to its 21,960 divisions alone:
-// compare BM_TableDivisionsOnly with BM_WholeTableInMemory.
+// Cost of the house division and of the whole table of houses. Each form of
+// the table may add at most 30% to its 21,960 divisions alone: compare
+// BM_TableDivisionsOnly with BM_WholeTableInMemory/format:0, 1 and 2 (text,
+// CSV, JSON) on one thread.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/notation.h"
-#include "chart/dwada_division.h"
 #include "files/text_stream.h"
-#include "latsheet/table.h"
+#include "latsheet/grid.h"
+#include "latsheet/options.h"
+#include "latsheet/section.h"
+#include "latsheet/table_run.h"
+#include "system/available_cores.h"
 
 namespace houses {
 namespace {
@@ -21,7 +28,7 @@ using latsheet::kHouseStep;
 void BM_HouseDivision(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   const double step = N == kDwadaPoints ? kDwadaStep : kHouseStep;
-  const long double E = latsheet::table_obliquity();
+  const long double E = latsheet::default_grid().E;
   std::array<double, 2 * kMaxPoints> domy;
   double ramc = 0.5;
   for (auto _ : state) {
@@ -44,16 +51,19 @@ void BM_ZodiacalForm(benchmark::State& state) {
 }
 BENCHMARK(BM_ZodiacalForm);
 
-// The table's 360 x 61 divisions with the same inputs, and nothing else.
+// The default table's 360 x 61 divisions with the same inputs, and nothing
+// else: as the table divides them (the terms of each sidereal time once per
+// section, those of each latitude once per run).
 void BM_TableDivisionsOnly(benchmark::State& state) {
-  const long double E = latsheet::table_obliquity();
+  const latsheet::Grid grid = latsheet::default_grid();
+  const std::vector<LatitudeTerms> rows = latsheet::row_terms(grid);
   std::array<double, 12> domy;
   for (auto _ : state) {
-    for (std::int16_t ramc = 0; ramc < latsheet::kSections; ++ramc) {
-      for (std::int16_t szerokosc = 0; szerokosc <= latsheet::kLastLatitude; ++szerokosc) {
-        benchmark::DoNotOptimize(divide_houses(latsheet::table_ramc(ramc),
-                                               latsheet::table_latitude(szerokosc), E, kHousePoints,
-                                               kHouseStep, domy));
+    for (int s = 0; s < grid.ramc.count(); ++s) {
+      const RamcTerms at_ramc =
+          ramc_terms(latsheet::table_ramc(static_cast<std::int16_t>(grid.ramc.at(s))), grid.E);
+      for (const LatitudeTerms& row : rows) {
+        benchmark::DoNotOptimize(divide_houses(at_ramc, row, kHousePoints, kHouseStep, domy));
         benchmark::DoNotOptimize(domy);
       }
     }
@@ -61,22 +71,62 @@ void BM_TableDivisionsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TableDivisionsOnly)->Unit(benchmark::kMillisecond);
 
-// The whole table, divisions, notation and text, written into memory.
-void BM_WholeTableInMemory(benchmark::State& state) {
-  const long double E = latsheet::table_obliquity();
+// The same divisions one call each, every term computed in every row.
+void BM_TableDivisionsOneCallEach(benchmark::State& state) {
+  const latsheet::Grid grid = latsheet::default_grid();
+  std::array<double, 12> domy;
   for (auto _ : state) {
-    StringSink sink;
-    sink.text.reserve(1352520);
-    TextStream domy_plik(sink);
-    for (std::int16_t ramc = 0; ramc < latsheet::kSections; ++ramc) {
-      latsheet::write_section(domy_plik, ramc, E);
+    for (int s = 0; s < grid.ramc.count(); ++s) {
+      const auto ramc = static_cast<std::int16_t>(grid.ramc.at(s));
+      for (int r = 0; r < grid.latitude.count(); ++r) {
+        const auto szerokosc = static_cast<std::int16_t>(grid.latitude.at(r));
+        benchmark::DoNotOptimize(divide_houses(latsheet::table_ramc(ramc),
+                                               latsheet::table_latitude(szerokosc), grid.E,
+                                               kHousePoints, kHouseStep, domy));
+        benchmark::DoNotOptimize(domy);
+      }
     }
-    domy_plik.flush();
-    benchmark::DoNotOptimize(sink.text.data());
-    if (sink.text.size() != 1352520) state.SkipWithError("table has the wrong size");
   }
 }
-BENCHMARK(BM_WholeTableInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableDivisionsOneCallEach)->Unit(benchmark::kMillisecond);
+
+// A sink that counts the bytes and keeps none.
+class CountingSink final : public ByteSink {
+ public:
+  bool write(std::string_view bytes) override {
+    size += bytes.size();
+    return true;
+  }
+  std::size_t size = 0;
+};
+
+// The whole default table in one form: divisions, notation and text, handed
+// to a sink that keeps nothing.
+void BM_WholeTableInMemory(benchmark::State& state) {
+  latsheet::Options options;
+  options.format = static_cast<latsheet::Format>(state.range(0));
+  const int threads = static_cast<int>(state.range(1));
+  std::size_t size = 0;
+  for (auto _ : state) {
+    CountingSink sink;
+    latsheet::write_table(options, sink, nullptr, threads);
+    size = sink.size;
+  }
+  if (options.format == latsheet::Format::kText && size != 1352520) {
+    state.SkipWithError("table has the wrong size");
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+// Each form on one thread (against BM_TableDivisionsOnly: at most 1.3 times),
+// and on every core.
+BENCHMARK(BM_WholeTableInMemory)
+    ->ArgNames({"format", "threads"})
+    ->ArgsProduct({{static_cast<int>(latsheet::Format::kText),
+                    static_cast<int>(latsheet::Format::kCsv),
+                    static_cast<int>(latsheet::Format::kJson)},
+                   {1, available_cores()}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace houses

@@ -14,7 +14,7 @@
 #include "core/house_division.h"
 #include "core/notation.h"
 #include "chart/dwada_division.h"
-#include "latsheet/table.h"
+#include "latsheet/grid.h"
 
 namespace {
 

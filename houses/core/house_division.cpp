@@ -42,15 +42,13 @@ double Angle(double x, double y) {
   return a;
 }
 
-Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
-                       std::span<double> domy) {
-  assert(N >= 1 && N <= kMaxPoints);
-  assert(domy.size() >= static_cast<std::size_t>(2 * N));
-  const double sinE = std::sin(static_cast<double>(E));
-  const double cosE = std::cos(static_cast<double>(E));
+RamcTerms ramc_terms(double RAMC, long double E) {
+  RamcTerms t;
+  t.sinE = std::sin(static_cast<double>(E));
+  t.cosE = std::cos(static_cast<double>(E));
 
   // Midheaven: the ecliptic point whose right ascension is RAMC.
-  double MC = std::atan(static_cast<double>(ld{std::tan(RAMC)} / cosE));
+  double MC = std::atan(static_cast<double>(ld{std::tan(RAMC)} / t.cosE));
   if (RAMC < kPi && MC < 0) MC = plus(MC, kPi);
   if (RAMC > kPi) {
     if (MC < 0) MC = plus(MC, kPi);
@@ -62,10 +60,45 @@ Division divide_houses(double RAMC, double szer_geogr, long double E, int N, dou
   double IC = plus(MC, 180);
   if (IC > 360) IC = minus(IC, 360);
 
+  t.ramc_term = -ld{std::sin(RAMC)} * t.cosE;
+  t.cosRAMC = std::cos(RAMC);
+
+  // Without the half turn the construction starts from the descendant at the
+  // given RAMC; with it, from the ascendant, every right ascension shifted by
+  // pi and the midheaven's place taken by the imum coeli.
+  double turned = plus(RAMC, kPi);
+  if (turned >= kTwoPi) turned = minus(turned, kTwoPi);
+  double back = plus(turned, kPi);
+  if (back >= kTwoPi) back = minus(back, kTwoPi);
+  t.start[0] = {RAMC, to_radians(MC), 0, RAMC};
+  t.start[1] = {turned, to_radians(IC), 0, back};
+
+  // FI: angle between ecliptic and meridian at the meridian point.
+  for (RamcTerms::Start& start : t.start) {
+    start.FI = std::asin(static_cast<double>(ld{std::sin(start.RAMC)} / std::sin(start.MC)));
+  }
+  return t;
+}
+
+LatitudeTerms latitude_terms(double szer_geogr) {
+  return {szer_geogr, std::tan(szer_geogr), std::sin(szer_geogr)};
+}
+
+Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
+                       std::span<double> domy) {
+  return divide_houses(ramc_terms(RAMC, E), latitude_terms(szer_geogr), N, step, domy);
+}
+
+Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
+                       double step, std::span<double> domy) {
+  assert(N >= 1 && N <= kMaxPoints);
+  assert(domy.size() >= static_cast<std::size_t>(2 * N));
+  const double cosE = at_ramc.cosE;
+
   // Ascendant and descendant.
   double Asc =
-      Angle(static_cast<double>(-ld{std::sin(RAMC)} * cosE - ld{std::tan(szer_geogr)} * sinE),
-            std::cos(RAMC));
+      Angle(static_cast<double>(at_ramc.ramc_term - ld{at_latitude.tan_szer} * at_ramc.sinE),
+            at_ramc.cosRAMC);
   Asc = to_degrees(Asc);
   if (Asc >= 360) Asc = minus(Asc, 360);
   if (Asc < 0) Asc = plus(Asc, 360);
@@ -73,37 +106,33 @@ Division divide_houses(double RAMC, double szer_geogr, long double E, int N, dou
   if (Desc >= 360) Desc = minus(Desc, 360);
 
   // Half turn: start the construction from whichever of ascendant and
-  // descendant lies in the first half circle; with the ascendant there, every
-  // right ascension of the construction is shifted by pi.
+  // descendant lies in the first half circle.
   std::int16_t half_turn = 0;
   if (Desc >= 180) {
-    RAMC = plus(RAMC, kPi);
-    if (RAMC >= kTwoPi) RAMC = minus(RAMC, kTwoPi);
     Desc = Asc;
-    MC = IC;
     half_turn = 1;
   }
-  MC = to_radians(MC);
+  const RamcTerms::Start& start = at_ramc.start[half_turn];
+  const double RAMC = start.RAMC;
+  const double MC = start.MC;
   Desc = to_radians(Desc);
 
-  // FI: angle between ecliptic and meridian at the meridian point. BETA: arc
-  // of the horizon from the descendant to the meridian.
-  const double FI = std::asin(static_cast<double>(ld{std::sin(RAMC)} / std::sin(MC)));
+  // BETA: arc of the horizon from the descendant to the meridian.
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
-  double BETA =
-      std::asin(static_cast<double>(ld{std::sin(static_cast<double>(arc_to_mc))} * std::sin(FI)));
+  double BETA = std::asin(
+      static_cast<double>(ld{std::sin(static_cast<double>(arc_to_mc))} * std::sin(start.FI)));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
   // the equator, more than pi/2 when the crossing lies below the horizon.
-  double b = std::atan(static_cast<double>(ld{std::tan(szer_geogr)} / std::cos(BETA)));
+  double b = std::atan(static_cast<double>(ld{at_latitude.tan_szer} / std::cos(BETA)));
   if (b < 0) b = plus(b, kPi);
   if (arc_to_mc > kHalfPi && b < kHalfPi) b = minus(kPi, b);
   if (arc_to_mc < kHalfPi && b > kHalfPi) b = minus(kPi, b);
 
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
-  const double ALFA = std::asin(static_cast<double>(ld{std::sin(szer_geogr)} / std::sin(b)));
+  const double ALFA = std::asin(static_cast<double>(ld{at_latitude.sin_szer} / std::sin(b)));
   const double cosALFA = std::cos(ALFA);
   double a = std::atan(static_cast<double>(ld{std::tan(b)} * cosALFA));
   if (a < 0) a = plus(a, kPi);
@@ -116,12 +145,13 @@ Division divide_houses(double RAMC, double szer_geogr, long double E, int N, dou
 
   double domy1[kMaxPoints];
   for (int i = 0; i < N; ++i) {
-    double a1 = std::atan(static_cast<double>(ld{std::tan(b)} * cosALFA));
+    const double tan_b = std::tan(b);  // the same in substeps 1 and 4
+    double a1 = std::atan(static_cast<double>(ld{tan_b} * cosALFA));
     if (a1 < 0 && b > 0) a1 = plus(a1, kPi);
     const ld ra = ld{a1} + z;  // right ascension of the point, the same sum throughout
     double Dl = std::atan(static_cast<double>(ld{std::tan(static_cast<double>(ra))} / cosE));
     if (ra < kPi && Dl < 0) Dl = plus(Dl, kPi);
-    if (b > kPi && std::tan(b) > 0) Dl = plus(Dl, kPi);
+    if (b > kPi && tan_b > 0) Dl = plus(Dl, kPi);
     if (ra > kPi) {
       if (Dl < 0) Dl = plus(Dl, kPi);
       Dl = plus(Dl, kPi);
@@ -142,13 +172,7 @@ Division divide_houses(double RAMC, double szer_geogr, long double E, int N, dou
       domy[N + i] = zmienna;
     }
   }
-
-  // Turn RAMC back by the same two steps that moved it on.
-  if (half_turn == 1) {
-    RAMC = plus(RAMC, kPi);
-    if (RAMC >= kTwoPi) RAMC = minus(RAMC, kTwoPi);
-  }
-  return {half_turn, RAMC};
+  return {half_turn, start.RAMC_back};
 }
 
 }  // namespace houses

@@ -48,4 +48,36 @@ struct Division {
 Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
                        std::span<double> domy);
 
+// The same division in two parts, for a table that divides many latitudes
+// at one sidereal time: the values that depend only on RAMC and E (the
+// midheaven, the sines and cosines of RAMC and E, and for each value of the
+// half-turn flag the construction's RAMC, midheaven and FI), and those that
+// depend only on the latitude (its tangent and sine). Every value is the
+// very double the one-call division computes, so the points are the same
+// bit for bit.
+struct RamcTerms {
+  double sinE, cosE;      // of E rounded to a double
+  long double ramc_term;  // -sin(RAMC) * cos(E), the ascendant's first term
+  double cosRAMC;
+  // Where the construction starts, for half_turn 0 and 1.
+  struct Start {
+    double RAMC;       // as given, or moved on by half a turn
+    double MC;         // the midheaven, or the imum coeli, radians
+    double FI;         // angle between ecliptic and meridian at that point
+    double RAMC_back;  // RAMC turned back, as Division::RAMC gives it
+  };
+  Start start[2];
+};
+RamcTerms ramc_terms(double RAMC, long double E);
+
+struct LatitudeTerms {
+  double szer_geogr;  // radians, north positive; never exactly 0
+  double tan_szer;    // tan(szer_geogr)
+  double sin_szer;    // sin(szer_geogr)
+};
+LatitudeTerms latitude_terms(double szer_geogr);
+
+Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
+                       double step, std::span<double> domy);
+
 }  // namespace houses

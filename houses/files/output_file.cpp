@@ -77,9 +77,19 @@ bool OutputFile::write(std::string_view bytes) {
       if (errno == EINTR) continue;
       return fail();
     }
+    if (write_back_early_) {
+      sync_file_range(fd_, static_cast<off_t>(written_), written, SYNC_FILE_RANGE_WRITE);
+    }
+    written_ += static_cast<std::uint64_t>(written);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+void OutputFile::write_back_early(std::uint64_t expected_size) {
+  if (fd_ < 0 || temp_path_.empty()) return;
+  fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(expected_size));
+  write_back_early_ = true;
 }
 
 bool OutputFile::commit() {

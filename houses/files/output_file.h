@@ -9,6 +9,7 @@
 // /dev/stdout) is written in place.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ class OutputFile final : public ByteSink {
   // known before any work is done.
   bool open();
   bool write(std::string_view bytes) override;
+  // For a large file, after open(): reserves `expected_size` bytes on the
+  // disk (the file's size stays as written), so that the file lies in one
+  // piece, and from then on starts the writeback of each write at once, so
+  // that commit()'s sync has little left to wait for. Nothing where the file
+  // is written in place or the file system cannot.
+  void write_back_early(std::uint64_t expected_size);
   // Syncs, closes and renames into place. False on failure; the temporary
   // file is then removed and the target left as it was.
   bool commit();
@@ -50,6 +57,8 @@ class OutputFile final : public ByteSink {
   int cleanup_handle_ = -1;  // its removal on the clean-up chain
   int fd_ = -1;
   int error_ = 0;
+  bool write_back_early_ = false;
+  std::uint64_t written_ = 0;  // bytes written so far
 };
 
 }  // namespace houses

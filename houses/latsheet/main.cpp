@@ -1,12 +1,14 @@
-// latsheet: writes the table of houses "domy_60.txt" for 360 sidereal times
-// and the northern latitudes 0 to 60 degrees.
-#include <cstdint>
+// latsheet: writes a table of houses, by default "domy_60.txt" for 360
+// sidereal times and the northern latitudes 0 to 60 degrees.
 #include <string>
 
 #include "console/console.h"
 #include "files/output_file.h"
-#include "files/text_stream.h"
-#include "latsheet/table.h"
+#include "files/standard_output.h"
+#include "latsheet/options.h"
+#include "latsheet/progress_lines.h"
+#include "latsheet/table_run.h"
+#include "system/available_cores.h"
 #include "system/diagnostics.h"
 #include "system/out_of_memory.h"
 #include "system/standard_streams.h"
@@ -16,24 +18,17 @@ namespace {
 
 using namespace houses;
 
-constexpr ProgramInfo kProgram = {
-    "latsheet",
-    "Użycie: latsheet [-h | --help | --version]\n"
-    "Oblicza tablicę domów dla 360 czasów gwiazdowych (RAMC 0-359 stopni)\n"
-    "i szerokości geograficznych północnych od 0 do 60 stopni, i zapisuje ją\n"
-    "do pliku \"domy_60.txt\" w bieżącym katalogu (istniejący plik zostaje\n"
-    "zastąpiony dopiero po zapisaniu całej tablicy).\n"};
+constexpr std::string_view kProgram = "latsheet";
 
-void show_progress(Console& console, std::int16_t ramc) {
-  std::string number = std::to_string(ramc);
-  console.show("\nOblicza dla czasu gwiazdowego " + std::string(3 - number.size(), ' ') + number +
-               " stopni.");
+int report_file_failure(const OutputFile& file) {
+  report_error(kProgram, "błąd zapisu pliku \"" + file.name() +
+                             "\": " + system_reason(file.error()) +
+                             "; poprzednia zawartość pliku pozostaje bez zmian.");
+  return 1;
 }
 
-int report_write_failure(const OutputFile& file) {
-  report_error(kProgram.name, "błąd zapisu pliku \"" + file.name() +
-                                  "\": " + system_reason(file.error()) +
-                                  "; poprzednia zawartość pliku pozostaje bez zmian.");
+int report_output_failure(const StandardOutput& output) {
+  report_error(kProgram, "błąd zapisu na standardowe wyjście: " + system_reason(output.error()));
   return 1;
 }
 
@@ -42,31 +37,43 @@ int report_write_failure(const OutputFile& file) {
 int main(int argc, char** argv) {
   // Before anything else: a closed standard descriptor would be taken by the
   // first file opened.
-  if (!standard_streams::open_closed_ones(kProgram.name)) return 1;
+  if (!standard_streams::open_closed_ones(kProgram)) return 1;
   termination::install_handlers();
-  out_of_memory::install_handler(kProgram.name);
-  if (auto status = handle_arguments(argc, argv, kProgram)) return *status;
+  out_of_memory::install_handler(kProgram);
+  latsheet::Options options;
+  if (auto status = latsheet::read_options(argc, argv, options)) return *status;
+  const int threads = available_cores();
 
+  // With the table on standard output, the console shows nothing of its own.
+  const bool to_standard_output = options.writes_to_standard_output();
   Console console;
   console.keep_keys_quiet(true);  // keys typed during the run are neither shown nor kept
-  console.clear_screen();
+  if (!to_standard_output) console.clear_screen();
 
-  OutputFile file("domy_60.txt");
+  if (to_standard_output) {
+    StandardOutput output;
+    const bool written = latsheet::write_table(options, output, nullptr, threads) && output.close();
+    console.keep_keys_quiet(false);
+    if (!written) return report_output_failure(output);
+    return 0;
+  }
+
+  OutputFile file(options.output);
   if (!file.open()) {
-    report_error(kProgram.name, "nie można utworzyć pliku \"" + file.name() +
-                                    "\": " + system_reason(file.error()));
+    report_error(kProgram, "nie można utworzyć pliku \"" + file.name() +
+                               "\": " + system_reason(file.error()));
     return 1;
   }
-  TextStream domy_plik(file);
-  const long double E = latsheet::table_obliquity();
-
-  for (std::int16_t ramc = 0; ramc < latsheet::kSections && !domy_plik.failed(); ++ramc) {
-    show_progress(console, ramc);
-    latsheet::write_section(domy_plik, ramc, E);
-  }
-  const bool written = domy_plik.flush() && file.commit();
+  file.write_back_early(latsheet::known_table_size(options.format, options.grid));
+  latsheet::ProgressLines progress(console, options.grid, options.is_default());
+  bool written = latsheet::write_table(
+      options, file, [&](int index) { progress.section_begun(index); }, threads);
+  // A console that does not take the progress lines holds the run here, before
+  // the file replaces the old one.
+  progress.finish();
+  written = written && file.commit();
   console.keep_keys_quiet(false);  // drops the keys typed during the run
   console.show("\n");
-  if (!written) return report_write_failure(file);
+  if (!written) return report_file_failure(file);
   return 0;
 }

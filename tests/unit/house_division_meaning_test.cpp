@@ -14,7 +14,7 @@
 #include "celestial_sphere.h"
 #include "chart/dwada_division.h"
 #include "core/house_division.h"
-#include "latsheet/table.h"
+#include "latsheet/grid.h"
 
 namespace houses::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "chart/dwada_division.h"
-#include "latsheet/table.h"
+#include "latsheet/grid.h"
 
 namespace houses {
 namespace {
@@ -79,7 +79,7 @@ std::vector<int> range(int first, int count) {
 
 std::vector<Chart> charts() {
   const long double e2344 = obliquity(23.44);
-  const long double table = latsheet::table_obliquity();
+  const long double table = latsheet::default_grid().E;
   return {
       {"North52_Ramc30_Cusps",
        30,

@@ -1,0 +1,49 @@
+#include "latsheet/grid.h"
+
+#include "core/sidereal_time.h"
+
+namespace houses::latsheet {
+namespace {
+
+using ld = long double;
+
+constexpr double kPi = 3.141592653589793;
+// Added to every whole degree of sidereal time, so that the division never
+// meets a multiple of 90 degrees and the heading's truncations give the whole
+// hours, minutes and degrees back.
+constexpr double kRamcOffset = 1.8e-06;
+// Latitude 0 is computed as this many degrees north.
+constexpr double kLatitudeZero = 1e-05;
+
+}  // namespace
+
+long double obliquity_radians(double degrees) {
+  long double E = degrees;
+  E = E / 180.0f * ld{kPi};
+  return E;
+}
+
+Grid default_grid() {
+  Grid grid;
+  grid.E = obliquity_radians(grid.obliquity_degrees);
+  return grid;
+}
+
+Obliquity obliquity_of_year(std::int16_t year) {
+  constexpr std::int16_t kGregorian = 1;
+  const SiderealSteps steps = sidereal_steps(year, 1, 1, 0.0, kGregorian, 0.0);
+  return {static_cast<double>(steps.E_deg), steps.E};
+}
+
+double table_ramc(std::int16_t ramc) {
+  double RAMC = static_cast<double>(ld{static_cast<double>(ramc)} + kRamcOffset);
+  return static_cast<double>(ld{RAMC} / 180.0f * kPi);
+}
+
+double table_latitude(std::int16_t szerokosc) {
+  double szer_geogr = szerokosc;
+  if (szer_geogr == 0) szer_geogr = kLatitudeZero;
+  return static_cast<double>(ld{szer_geogr} / 180.0f * kPi);
+}
+
+}  // namespace houses::latsheet

@@ -1,0 +1,79 @@
+#include "latsheet/progress_lines.h"
+
+#include <algorithm>
+
+#include "system/helper_thread.h"
+
+namespace houses::latsheet {
+namespace {
+
+std::string right_aligned(int value, std::size_t width) {
+  std::string number = std::to_string(value);
+  return std::string(width > number.size() ? width - number.size() : 0, ' ') + number;
+}
+
+}  // namespace
+
+ProgressLines::ProgressLines(Console& console, const Grid& grid, bool default_run)
+    : console_(console),
+      grid_(grid),
+      default_run_(default_run),
+      on_terminal_(console.output_is_terminal()) {
+  if (on_terminal_) thread_ = start_helper_thread([this] { show_as_begun(); }, false);
+}
+
+ProgressLines::~ProgressLines() { finish(); }
+
+std::string ProgressLines::line(int index) const {
+  std::string text =
+      "\nOblicza dla czasu gwiazdowego " + right_aligned(grid_.ramc.at(index), 3) + " stopni";
+  if (!default_run_) {
+    const std::string count = std::to_string(grid_.ramc.count());
+    text += " (sekcja " + right_aligned(index + 1, count.size()) + " z " + count + ")";
+  }
+  return text + ".";
+}
+
+void ProgressLines::section_begun(int index) {
+  const int begun = std::min(index + 1, grid_.ramc.count());
+  std::lock_guard lock(mutex_);
+  if (begun <= begun_) return;
+  begun_ = begun;
+  if (on_terminal_) changed_.notify_one();
+}
+
+void ProgressLines::show_as_begun() {
+  for (;;) {
+    int begun;
+    bool finishing;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return begun_ > shown_ || finishing_; });
+      begun = begun_;
+      finishing = finishing_;
+    }
+    for (; shown_ < begun; ++shown_) console_.show(line(shown_));
+    if (finishing) return;
+  }
+}
+
+void ProgressLines::finish() {
+  if (on_terminal_) {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      finishing_ = true;
+    }
+    changed_.notify_one();
+    thread_.join();
+    return;
+  }
+  std::string lines;
+  {
+    std::lock_guard lock(mutex_);
+    for (; shown_ < begun_; ++shown_) lines += line(shown_);
+  }
+  if (!lines.empty()) console_.show(lines);
+}
+
+}  // namespace houses::latsheet

@@ -1,0 +1,17 @@
+// Threads that do a share of the work and leave the signals to the main
+// thread: every signal the programs handle stays blocked in them, so that
+// the clean-up always runs where the program's state is kept.
+#pragma once
+
+#include <functional>
+#include <thread>
+
+namespace houses {
+
+// Starts `work` on a new thread with the handled signals blocked. With
+// `batch`, the thread is scheduled as a batch job: it uses any free
+// processor, but a thread of normal priority that wakes up (the one writing
+// the results) is not kept waiting for it.
+std::thread start_helper_thread(std::function<void()> work, bool batch);
+
+}  // namespace houses
