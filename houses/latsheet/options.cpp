@@ -9,6 +9,7 @@
 
 #include "system/charset.h"
 #include "system/diagnostics.h"
+#include "system/product_output.h"
 
 namespace houses::latsheet {
 namespace {
@@ -130,14 +131,9 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
     return unknown_argument(argc > 1 ? argv[1] : "");
   }
   if (!app.remaining().empty()) return unknown_argument(app.remaining().front());
-  if (help) {
-    print(STDOUT_FILENO, kUsage);
-    return 0;
-  }
-  if (version) {
-    print(STDOUT_FILENO, "latsheet " HOUSES_VERSION "\n");
-    return 0;
-  }
+  // The help and the version are the whole product of such a run.
+  if (help) return write_product(kProgram, to_console_charset(kUsage));
+  if (version) return write_product(kProgram, "latsheet " HOUSES_VERSION "\n");
 
   if (lat_option->count() > 0) {
     const auto range = parse_degree_range(lat, -kPolarLatitude, kPolarLatitude);

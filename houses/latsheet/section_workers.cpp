@@ -1,5 +1,6 @@
 #include "latsheet/section_workers.h"
 
+#include <system_error>
 #include <utility>
 
 #include "latsheet/section.h"
@@ -24,8 +25,14 @@ SectionWorkers::SectionWorkers(const Grid& grid, Format format, int threads, Sec
   sections_.resize(static_cast<std::size_t>(workers));
   for (Section& section : sections_) section.rows.resize(rows_.size());
   for (int t = 0; t < workers; ++t) {
-    workers_.push_back(
-        start_helper_thread([this, t] { work(sections_[static_cast<std::size_t>(t)]); }, true));
+    // A system that will not start another thread (a memory or process
+    // limit) leaves the work to those that started, or to take() alone.
+    try {
+      workers_.push_back(
+          start_helper_thread([this, t] { work(sections_[static_cast<std::size_t>(t)]); }, true));
+    } catch (const std::system_error&) {
+      break;
+    }
   }
 }
 
