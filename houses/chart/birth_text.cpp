@@ -7,9 +7,11 @@ namespace houses {
 namespace {
 
 void append_padded(std::string& out, int value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-  out += digits;
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  const auto length = static_cast<int>(result.ptr - digits);
+  if (length < width) out.append(width - length, '0');
+  out.append(digits, result.ptr);
 }
 
 // A float in its shortest read-back form, whole numbers below 100 padded to
@@ -23,24 +25,32 @@ void append_clock_part(std::string& out, float value) {
 
 }  // namespace
 
+void append_date_text(std::string& out, const CalendarDate& date) {
+  if (date.year < 0) out += '-';
+  append_padded(out, std::abs(date.year), 4);
+  out += '-';
+  append_padded(out, date.month, 2);
+  out += '-';
+  append_padded(out, date.day, 2);
+}
+
 std::string date_text(const CalendarDate& date) {
   std::string text;
-  if (date.year < 0) text += '-';
-  append_padded(text, std::abs(date.year), 4);
-  text += '-';
-  append_padded(text, date.month, 2);
-  text += '-';
-  append_padded(text, date.day, 2);
+  append_date_text(text, date);
   return text;
+}
+
+void append_clock_text(std::string& out, float G, float M, float S) {
+  append_clock_part(out, G);
+  out += ':';
+  append_clock_part(out, M);
+  out += ':';
+  append_clock_part(out, S);
 }
 
 std::string clock_text(float G, float M, float S) {
   std::string text;
-  append_clock_part(text, G);
-  text += ':';
-  append_clock_part(text, M);
-  text += ':';
-  append_clock_part(text, S);
+  append_clock_text(text, G, M, S);
   return text;
 }
 

@@ -11,11 +11,13 @@ namespace houses {
 
 // YYYY-MM-DD (a year below 1000 with leading zeros).
 std::string date_text(const CalendarDate& date);
+void append_date_text(std::string& out, const CalendarDate& date);
 
 // HH:MM:SS, the seconds with the shortest fraction that reads back to the
 // same 4-byte float ("30.25"); hours and minutes that are not whole numbers
 // below 100 in the same shortest form.
 std::string clock_text(float G, float M, float S);
+void append_clock_text(std::string& out, float G, float M, float S);
 
 std::string_view calendar_name(Calendar calendar);  // "gregorian", "julian"
 

@@ -8,10 +8,9 @@
 namespace houses {
 namespace {
 
-void append_number(std::string& out, double value) {
-  out += ',';
-  if (std::isfinite(value)) append_shortest(out, value);
-}
+// The numbers of a row: the offset, the coordinates, the Julian Day, the
+// sidereal time, the midheaven, the cusps and the dwady.
+constexpr std::size_t kNumbersPerRow = 6 + 12 + kDwady;
 
 void append_text(std::string& out, std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -47,23 +46,50 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
                       bool with_dwady) {
   if (birth.name) append_text(out, *birth.name);
   out += ',';
-  out += date_text(birth.date);
+  append_date_text(out, birth.date);
   out += ',';
-  out += clock_text(birth.G, birth.M, birth.S);
+  append_clock_text(out, birth.G, birth.M, birth.S);
   out += ',';
   out += calendar_name(birth.calendar);
-  append_number(out, birth.utc_offset_hours);
-  out += birth.summer_time ? ",true" : ",false";
-  append_number(out, birth.longitude.degrees);
-  append_number(out, birth.latitude.degrees);
-  append_number(out, chart.julian_day);
-  append_number(out, chart.Czas_G);
-  append_number(out, chart.ramc_degrees);
-  for (int house = 1; house <= 12; ++house) append_number(out, chart.cusp(house));
-  if (with_dwady) {
-    for (int i = 0; i < kDwady; ++i) append_number(out, chart.domy[i]);
+
+  // Every number and the comma before it; a value that is not a number
+  // leaves its field empty.
+  NumberRun<kNumbersPerRow, 1> numbers;
+  auto put = [&numbers](double value) {
+    numbers.put(',');
+    if (std::isfinite(value)) numbers.put(value);
+  };
+  put(birth.utc_offset_hours);
+  numbers.put(',');
+  out += numbers.text();
+  out += birth.summer_time ? "true" : "false";
+  numbers.clear();
+  put(birth.longitude.degrees);
+  put(birth.latitude.degrees);
+  put(chart.julian_day);
+  put(chart.Czas_G);
+  put(chart.ramc_degrees);
+  // The cusps are the houses' first dwady: each is written once and its
+  // text repeated among the dwady.
+  std::size_t cusp_start[12], cusp_length[12];
+  for (int house = 1; house <= 12; ++house) {
+    numbers.put(',');
+    cusp_start[house - 1] = numbers.size();
+    if (std::isfinite(chart.cusp(house))) numbers.put(chart.cusp(house));
+    cusp_length[house - 1] = numbers.size() - cusp_start[house - 1];
   }
-  out += '\n';
+  if (with_dwady) {
+    for (int i = 0; i < kDwady; ++i) {
+      if (i % kDwadyPerHouse == 0) {
+        numbers.put(',');
+        numbers.repeat(cusp_start[i / kDwadyPerHouse], cusp_length[i / kDwadyPerHouse]);
+      } else {
+        put(chart.domy[i]);
+      }
+    }
+  }
+  numbers.put('\n');
+  out += numbers.text();
 }
 
 }  // namespace houses

@@ -22,6 +22,11 @@ void append_string(std::string& out, std::string_view text) {
   out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The numbers of an object after the summer-time key, and the most bytes
+// of keys and separators before any one of them (",\"sidereal_time_hours\":").
+constexpr std::size_t kNumbersPerObject = 5 + 12 + kDwady;
+constexpr std::size_t kMaxKeyLength = 24;
+
 void append_key(std::string& out, std::string_view key) {
   out += '"';
   out += key;
@@ -53,33 +58,28 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   out += ',';
   append_key(out, "summer_time");
   out += birth.summer_time ? "true" : "false";
-  out += ',';
-  append_key(out, "longitude");
-  append_number(out, birth.longitude.degrees);
-  out += ',';
-  append_key(out, "latitude");
-  append_number(out, birth.latitude.degrees);
-  out += ',';
-  append_key(out, "julian_day");
-  append_number(out, chart.julian_day);
-  out += ',';
-  append_key(out, "sidereal_time_hours");
-  append_number(out, chart.Czas_G);
-  out += ',';
-  append_key(out, "ramc_degrees");
-  append_number(out, chart.ramc_degrees);
-  out += ',';
-  append_key(out, "cusps");
-  for (int house = 1; house <= 12; ++house) {
-    out += house == 1 ? '[' : ',';
-    append_number(out, chart.cusp(house));
-  }
-  out += "],";
-  append_key(out, "dwady");
-  for (int i = 0; i < kDwady; ++i) {
-    out += i == 0 ? '[' : ',';
-    append_number(out, chart.domy[i]);
-  }
+  // The numbers, each after its key or its comma, written at once.
+  NumberRun<kNumbersPerObject, kMaxKeyLength> numbers;
+  auto put = [&numbers](std::string_view before, double value) {
+    numbers.put(before);
+    if (std::isfinite(value)) {
+      numbers.put(value);
+    } else {
+      numbers.put(std::string_view("null"));
+    }
+  };
+  put(",\"longitude\":", birth.longitude.degrees);
+  put(",\"latitude\":", birth.latitude.degrees);
+  put(",\"julian_day\":", chart.julian_day);
+  put(",\"sidereal_time_hours\":", chart.Czas_G);
+  put(",\"ramc_degrees\":", chart.ramc_degrees);
+  out += numbers.text();
+  numbers.clear();
+  for (int house = 1; house <= 12; ++house)
+    put(house == 1 ? ",\"cusps\":[" : ",", chart.cusp(house));
+  put("],\"dwady\":[", chart.domy[0]);
+  for (int i = 1; i < kDwady; ++i) put(",", chart.domy[i]);
+  out += numbers.text();
   out += "]}";
 }
 

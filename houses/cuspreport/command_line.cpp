@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "cuspreport/batch_run.h"
 #include "cuspreport/chart_run.h"
 #include "cuspreport/options.h"
 #include "cuspreport/standard_streams.h"
@@ -21,7 +22,7 @@ int run_command_line(int argc, char** argv) {
     case Options::Action::kVersion:
       return print_to_standard_output(std::string("cuspreport ") + HOUSES_VERSION + "\n");
     case Options::Action::kBatch:
-      return usage_failure("opcja --batch nie jest jeszcze dostępna");
+      return run_batch(options);
     case Options::Action::kChart:
       break;
   }

@@ -124,7 +124,7 @@ std::optional<GeoCoordinate> hemisphere_form(std::string_view text, Axis axis, b
     bad_letter = true;
     return std::nullopt;
   }
-  float stopnie = to_float(degrees);
+  float stopnie = static_cast<float>(whole_number(degrees, 3));  // exact
   float minuty = minutes.empty() ? 0.0f : to_float(minutes);
   if (minuty >= 60) return std::nullopt;
   if (sign < 0) {
@@ -137,34 +137,37 @@ std::optional<GeoCoordinate> hemisphere_form(std::string_view text, Axis axis, b
 }  // namespace
 
 Parsed<CalendarDate> parse_date(std::string_view text) {
-  const Problem problem{"dozwolona jest data RRRR-MM-DD: rok od 0001 do 9999, miesiąc od 01 do 12"};
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return problem;
+  const auto problem = [] {
+    return Problem{"dozwolona jest data RRRR-MM-DD: rok od 0001 do 9999, miesiąc od 01 do 12"};
+  };
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return problem();
   const int year = whole_number(text.substr(0, 4), 4);
   const int month = whole_number(text.substr(5, 2), 2);
   const int day = whole_number(text.substr(8, 2), 2);
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!is_digit(text[i])) return problem;
+    if (!is_digit(text[i])) return problem();
   }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return problem;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return problem();
   return CalendarDate{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
                       static_cast<std::int16_t>(day)};
 }
 
 Parsed<ClockTime> parse_time(std::string_view text) {
-  const Problem problem{
-      "dozwolona jest godzina GG:MM, GG:MM:SS lub GG:MM:SS.s od 00:00 do 23:59:59"};
+  const auto problem = [] {
+    return Problem{"dozwolona jest godzina GG:MM, GG:MM:SS lub GG:MM:SS.s od 00:00 do 23:59:59"};
+  };
   std::string_view rest = text;
   const int hours = whole_number(take_digits(rest), 2);
-  if (hours < 0 || hours > 23 || !skip(rest, ":")) return problem;
+  if (hours < 0 || hours > 23 || !skip(rest, ":")) return problem();
   const std::string_view minute_digits = take_digits(rest);
   const int minutes = minute_digits.size() == 2 ? whole_number(minute_digits, 2) : -1;
-  if (minutes < 0 || minutes > 59) return problem;
+  if (minutes < 0 || minutes > 59) return problem();
   float seconds = 0;
   if (!rest.empty()) {
-    if (!skip(rest, ":")) return problem;
+    if (!skip(rest, ":")) return problem();
     const std::string_view second_text = take_decimal(rest);
-    if (second_text.size() < 2 || !is_digit(second_text[1]) || !rest.empty()) return problem;
-    if (whole_number(second_text.substr(0, 2), 2) > 59) return problem;
+    if (second_text.size() < 2 || !is_digit(second_text[1]) || !rest.empty()) return problem();
+    if (whole_number(second_text.substr(0, 2), 2) > 59) return problem();
     seconds = to_float(second_text);
   }
   return ClockTime{static_cast<float>(hours), static_cast<float>(minutes), seconds};
@@ -178,9 +181,11 @@ Parsed<CalendarChoice> parse_calendar(std::string_view text) {
 }
 
 Parsed<ZoneValue> parse_zone(std::string_view text) {
-  const Problem problem{
-      "dozwolone jest przesunięcie od -14 do +14 godzin na wschód od Greenwich: 1, 5.5, -3, "
-      "+05:30, +1:24"};
+  const auto problem = [] {
+    return Problem{
+        "dozwolone jest przesunięcie od -14 do +14 godzin na wschód od Greenwich: 1, 5.5, -3, "
+        "+05:30, +1:24"};
+  };
   std::string_view rest = text;
   const bool negative = skip(rest, "-");
   const bool signed_text = negative || skip(rest, "+");
@@ -190,24 +195,24 @@ Parsed<ZoneValue> parse_zone(std::string_view text) {
                                                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu"
                                                "vwxyz0123456789/_-+") == std::string_view::npos;
     if (name_like) return ZoneValue{std::nullopt, std::string(text)};
-    return problem;
+    return problem();
   }
   double hours;
   const std::string_view whole = take_digits(rest);
-  if (whole.empty() || whole.size() > 2) return problem;
+  if (whole.empty() || whole.size() > 2) return problem();
   if (skip(rest, ":")) {
     // Hours and minutes.
     const int minutes = rest.size() == 2 && is_digit(rest[0]) ? whole_number(rest, 2) : -1;
-    if (minutes < 0 || minutes > 59) return problem;
+    if (minutes < 0 || minutes > 59) return problem();
     hours = static_cast<double>(static_cast<ld>(whole_number(whole, 2)) +
                                 static_cast<ld>(minutes) / 60);
   } else {
     // Decimal hours.
-    if (skip(rest, ".") && take_digits(rest).empty()) return problem;
-    if (!rest.empty()) return problem;
+    if (skip(rest, ".") && take_digits(rest).empty()) return problem();
+    if (!rest.empty()) return problem();
     hours = to_double(text.substr(signed_text ? 1 : 0));
   }
-  if (hours > kMaxZoneHours) return problem;
+  if (hours > kMaxZoneHours) return problem();
   return ZoneValue{negative ? -hours : hours, {}};
 }
 

@@ -1,0 +1,121 @@
+// The batch path against the chart's core: 100,000 births read from CSV,
+// checked, computed and written as CSV with the 144 dwady, beside the same
+// births' sidereal time and 72-point division alone. The batch should cost
+// at most twice the core.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/dwada_division.h"
+#include "core/house_division.h"
+#include "core/sidereal_time.h"
+#include "cuspreport/batch_rows.h"
+#include "files/csv_reader.h"
+#include "files/text_stream.h"
+
+namespace houses {
+namespace {
+
+constexpr int kBirths = 100000;
+
+// A CSV file of births spread over the 20th century and the inhabited
+// latitudes, the same on every run.
+const std::string& births_csv() {
+  static const std::string text = [] {
+    std::mt19937 random(19900515);
+    auto pick = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    std::string csv = "name,date,time,zone,summer,lon,lat\n";
+    char row[160];
+    for (int i = 0; i < kBirths; ++i) {
+      std::snprintf(
+          row, sizeof row, "n%d,%04d-%02d-%02d,%02d:%02d:%02d,%d,%s,%d%c%02d.5,%d%c%02d\n", i,
+          pick(1900, 2020), pick(1, 12), pick(1, 28), pick(0, 23), pick(0, 59), pick(0, 59),
+          pick(-12, 12), pick(0, 1) ? "yes" : "no", pick(0, 179), pick(0, 1) ? 'E' : 'W',
+          pick(0, 59), pick(0, 65), pick(0, 1) ? 'N' : 'S', pick(0, 59));
+      csv += row;
+    }
+    return csv;
+  }();
+  return text;
+}
+
+// Counts the bytes and forgets them.
+class CountingSink final : public ByteSink {
+ public:
+  bool write(std::string_view bytes) override {
+    size += bytes.size();
+    return true;
+  }
+  std::size_t size = 0;
+};
+
+void BM_BatchCsvWithDwady(benchmark::State& state) {
+  const std::string& csv = births_csv();
+  for (auto _ : state) {
+    MemorySource input(csv);
+    cuspreport::BatchRows rows(input, "bench", cuspreport::Format::kCsv, true, {});
+    if (rows.read_header() != cuspreport::BatchRows::Status::kDone) state.SkipWithError("header");
+    CountingSink out;
+    rows.convert(out, [&](const std::string&) { state.SkipWithError("a row was refused"); });
+    benchmark::DoNotOptimize(out.size);
+    if (rows.written() != kBirths) state.SkipWithError("not every row was written");
+  }
+  state.counters["us_per_chart"] = benchmark::Counter(
+      static_cast<double>(kBirths) * state.iterations(),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_BatchCsvWithDwady)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same births as the core takes them: Universal Time, the calendar flag,
+// longitude and latitude already converted.
+struct CoreInput {
+  std::int16_t year, month, day, gregflag;
+  double hour, dl_geogr, szer_geogr;
+};
+
+void BM_SiderealTimeAndDivision(benchmark::State& state) {
+  std::vector<CoreInput> inputs;
+  {
+    MemorySource input(births_csv());
+    CsvReader reader(input);
+    CsvRecord record;
+    reader.next(record);  // the header
+    while (reader.next(record) == CsvReader::Status::kRecord) {
+      cuspreport::BirthFields fields;
+      for (int i = 0; i < 7; ++i) {
+        fields.values[static_cast<int>(*cuspreport::field_named(std::array{
+            "name", "date", "time", "zone", "summer", "lon", "lat"}[i]))] = record.fields[i];
+      }
+      const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
+      inputs.push_back(
+          {birth.date.year, birth.date.month, birth.date.day, 1,
+           universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time),
+           birth.longitude.degrees, latitude_radians(birth.latitude.degrees)});
+    }
+  }
+  std::array<double, kDwady> domy;
+  for (auto _ : state) {
+    for (const CoreInput& in : inputs) {
+      const SiderealTime sidereal =
+          sidereal_time(in.year, in.month, in.day, in.hour, in.gregflag, in.dl_geogr);
+      benchmark::DoNotOptimize(
+          divide_houses(sidereal.RAMC, in.szer_geogr, sidereal.E, kDwadaPoints, kDwadaStep, domy));
+      benchmark::DoNotOptimize(domy.data());
+      benchmark::DoNotOptimize(sidereal.Czas_G);
+    }
+  }
+  state.counters["us_per_chart"] = benchmark::Counter(
+      static_cast<double>(inputs.size()) * state.iterations(),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_SiderealTimeAndDivision)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace houses

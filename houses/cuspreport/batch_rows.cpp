@@ -1,0 +1,154 @@
+#include "cuspreport/batch_rows.h"
+
+#include <optional>
+
+#include "chart/chart.h"
+#include "chart/chart_csv.h"
+#include "chart/chart_json.h"
+#include "cuspreport/polish_count.h"
+
+namespace houses::cuspreport {
+namespace {
+
+// Output is handed on in pieces of about this size.
+constexpr std::size_t kFlushSize = 1 << 16;
+
+std::string allowed_columns() {
+  std::string names;
+  for (std::string_view name : kFieldNames) {
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  return names;
+}
+
+}  // namespace
+
+BatchRows::BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
+                     BirthFields defaults)
+    : reader_(input),
+      where_(std::move(where)),
+      format_(format),
+      with_dwady_(with_dwady),
+      defaults_(defaults) {
+  columns_.fill(-1);
+}
+
+std::string BatchRows::column_name(int field) const {
+  if (field >= 1 && static_cast<std::size_t>(field) <= header_.size()) return header_[field - 1];
+  return std::to_string(field);
+}
+
+std::string BatchRows::row_message(long line, std::string_view column,
+                                   std::string_view problem) const {
+  std::string text = where_ + ", wiersz " + std::to_string(line);
+  if (!column.empty()) {
+    text += ", kolumna ";
+    text += column;
+  }
+  text += ": ";
+  text += problem;
+  return text;
+}
+
+BatchRows::Status BatchRows::read_header() {
+  CsvRecord record;
+  switch (reader_.next(record)) {
+    case CsvReader::Status::kReadError:
+      return Status::kReadError;
+    case CsvReader::Status::kEnd:
+      message_ = where_ + ": brak wiersza nagłówka z nazwami kolumn (" + allowed_columns() + ")";
+      return Status::kUsageError;
+    case CsvReader::Status::kBadRecord:
+      message_ = row_message(record.line, std::to_string(record.bad_field), record.problem);
+      return Status::kUsageError;
+    case CsvReader::Status::kRecord:
+      break;
+  }
+  header_ = record.fields;
+  for (std::size_t i = 0; i < header_.size(); ++i) {
+    const std::optional<Field> field = field_named(header_[i]);
+    if (!field) {
+      message_ =
+          row_message(record.line, "",
+                      "nieznana kolumna \"" + header_[i] + "\"; dozwolone: " + allowed_columns());
+      return Status::kUsageError;
+    }
+    int& column = columns_[static_cast<int>(*field)];
+    if (column >= 0) {
+      message_ = row_message(record.line, "", "kolumna \"" + header_[i] + "\" powtórzona");
+      return Status::kUsageError;
+    }
+    column = static_cast<int>(i);
+  }
+  for (Field required : {Field::kDate, Field::kTime, Field::kZone, Field::kLon, Field::kLat}) {
+    if (columns_[static_cast<int>(required)] < 0 && !defaults_[required]) {
+      message_ = where_ + ": brak kolumny " + std::string(kFieldNames[static_cast<int>(required)]) +
+                 " i opcji " + option_name(required);
+      return Status::kUsageError;
+    }
+  }
+  return Status::kDone;
+}
+
+BatchRows::Status BatchRows::convert(ByteSink& out,
+                                     const std::function<void(const std::string&)>& report) {
+  std::string text;
+  text.reserve(2 * kFlushSize);
+  if (format_ == Format::kCsv) append_csv_header(text, with_dwady_);
+
+  CsvRecord record;
+  for (;;) {
+    const CsvReader::Status status = reader_.next(record);
+    if (status == CsvReader::Status::kEnd) break;
+    if (status == CsvReader::Status::kReadError) return Status::kReadError;
+    if (status == CsvReader::Status::kBadRecord) {
+      report(row_message(record.line, column_name(record.bad_field), record.problem) +
+             "; wiersz pominięty");
+      ++skipped_;
+      continue;
+    }
+    if (record.fields.size() != header_.size()) {
+      report(row_message(
+          record.line, "",
+          count_text(static_cast<long>(record.fields.size()), "pole", "pola", "pól") +
+              ", a nagłówek ma " + std::to_string(header_.size()) + "; wiersz pominięty"));
+      ++skipped_;
+      continue;
+    }
+
+    // An empty cell counts as not given: the option's value, or the default.
+    BirthFields fields = defaults_;
+    for (int i = 0; i < kFieldCount; ++i) {
+      const int column = columns_[i];
+      if (column >= 0 && !record.fields[column].empty()) fields.values[i] = record.fields[column];
+    }
+    const auto birth = birth_record_from(fields);
+    if (const FieldError* error = std::get_if<FieldError>(&birth)) {
+      report(row_message(
+          record.line, kFieldNames[static_cast<int>(error->field)],
+          (error->given ? "nieprawidłowa wartość \"" + *error->given + "\"; " + error->what
+                        : std::string("brak wartości")) +
+              "; wiersz pominięty"));
+      ++skipped_;
+      continue;
+    }
+    const BirthRecord& chart_birth = std::get<BirthRecord>(birth);
+    const Chart chart = compute_chart(chart_birth);
+    if (format_ == Format::kJson) {
+      append_chart_json(text, chart_birth, chart);
+      text += '\n';
+    } else {
+      append_chart_csv(text, chart_birth, chart, with_dwady_);
+    }
+    ++written_;
+    if (text.size() >= kFlushSize) {
+      if (!out.write(text)) return Status::kWriteError;
+      text.clear();
+    }
+  }
+  if (!out.write(text)) return Status::kWriteError;
+  return Status::kDone;
+}
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,60 @@
+// The rows of a batch turned into charts: the header read and checked, then
+// every row read, checked, computed and written as one JSON line or one CSV
+// row, in input order. A wrong row is reported and skipped. Nothing is held
+// beyond one row and a piece of output, whatever the number of rows.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cuspreport/birth_fields.h"
+#include "cuspreport/options.h"
+#include "files/csv_reader.h"
+#include "files/text_stream.h"
+
+namespace houses::cuspreport {
+
+class BatchRows {
+ public:
+  //  input       the CSV text
+  //  where       how the input is named in messages ("births.csv")
+  //  format      json or csv
+  //  defaults    values for the columns the file does not have
+  BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
+            BirthFields defaults);
+
+  enum class Status { kDone, kUsageError, kReadError, kWriteError };
+
+  // Reads the header. kUsageError (with message()) for an empty input, an
+  // unknown or repeated column, or a required value that neither a column
+  // nor an option gives.
+  Status read_header();
+
+  // Converts every row into `out` (the CSV header first); calls `report`
+  // with the message of each row that is wrong.
+  Status convert(ByteSink& out, const std::function<void(const std::string&)>& report);
+
+  const std::string& message() const { return message_; }
+  long written() const { return written_; }
+  long skipped() const { return skipped_; }
+
+ private:
+  // The message of a wrong row, from its line on.
+  std::string row_message(long line, std::string_view column, std::string_view problem) const;
+  std::string column_name(int field) const;
+
+  CsvReader reader_;
+  std::string where_;
+  Format format_;
+  bool with_dwady_;
+  BirthFields defaults_;
+  std::vector<std::string> header_;
+  std::array<int, kFieldCount> columns_{};  // the column of each field, -1 for none
+  std::string message_;
+  long written_ = 0, skipped_ = 0;
+};
+
+}  // namespace houses::cuspreport

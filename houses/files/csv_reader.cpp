@@ -1,0 +1,200 @@
+#include "files/csv_reader.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace houses {
+
+long DescriptorSource::read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno == EINTR) continue;
+    error_ = errno;
+    return -1;
+  }
+}
+
+long MemorySource::read(char* buffer, std::size_t size) {
+  const std::size_t n = std::min(size, bytes_.size());
+  std::memcpy(buffer, bytes_.data(), n);
+  bytes_.remove_prefix(n);
+  return static_cast<long>(n);
+}
+
+bool CsvReader::fill() {
+  if (at_end_) return false;
+  const long n = source_.read(buffer_, sizeof buffer_);
+  if (n <= 0) {
+    at_end_ = true;
+    read_failed_ = n < 0;
+    return false;
+  }
+  position_ = 0;
+  length_ = static_cast<std::size_t>(n);
+  return true;
+}
+
+int CsvReader::peek() {
+  if (position_ == length_ && !fill()) return read_failed_ ? -2 : -1;
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+CsvReader::Status CsvReader::fail(CsvRecord& record, int field, const char* problem) {
+  record.bad_field = field;
+  record.problem = problem;
+  // Skip to the end of the physical line, so that the next record starts on
+  // a line of its own.
+  for (;;) {
+    const int c = peek();
+    if (c == -2) return Status::kReadError;
+    if (c == -1) break;
+    advance();
+    if (c == '\n') {
+      ++line_;
+      break;
+    }
+  }
+  return Status::kBadRecord;
+}
+
+CsvReader::Status CsvReader::next(CsvRecord& record) {
+  record.fields.clear();
+  record.bad_field = 0;
+  record.problem.clear();
+
+  if (!started_) {
+    started_ = true;
+    // A byte-order mark, which some editors put at the start of UTF-8.
+    static constexpr char kMark[] = "\xEF\xBB\xBF";
+    if (peek() == 0xEF && length_ - position_ >= 3 &&
+        std::memcmp(buffer_ + position_, kMark, 3) == 0) {
+      position_ += 3;
+    }
+  }
+  // Lines with nothing on them.
+  for (;;) {
+    int c = peek();
+    if (c == '\r') {
+      advance();
+      c = peek();
+      if (c != '\n') {
+        record.line = line_;
+        return fail(record, 1, "znak CR bez LF poza cudzysłowem");
+      }
+    }
+    if (c != '\n') break;
+    advance();
+    ++line_;
+  }
+  record.line = line_;
+  const int first = peek();
+  if (first == -2) return Status::kReadError;
+  if (first == -1) return Status::kEnd;
+
+  record.fields.emplace_back();
+  for (;;) {
+    std::string& field = record.fields.back();
+    const int field_number = static_cast<int>(record.fields.size());
+    int c = peek();
+    if (c == '"') {
+      // A quoted field: up to the quote that is not doubled.
+      advance();
+      for (;;) {
+        c = peek();
+        if (c == -2) return Status::kReadError;
+        if (c == -1) {
+          return fail(record, field_number, "cudzysłów otwarty, a niezamknięty do końca pliku");
+        }
+        advance();
+        if (c == '"') {
+          if (peek() != '"') break;
+          advance();
+        } else if (c == '\n') {
+          ++line_;
+        }
+        field += static_cast<char>(c);
+      }
+      c = peek();
+      if (c != ',' && c != '\n' && c != '\r' && c != -1 && c != -2) {
+        return fail(record, field_number,
+                    "po zamykającym cudzysłowie może być tylko , lub koniec wiersza");
+      }
+    } else {
+      // A plain field: up to a comma or the end of the line.
+      for (;;) {
+        c = peek();
+        if (c == ',' || c == '\n' || c == '\r' || c < 0) break;
+        if (c == '"') return fail(record, field_number, "cudzysłów w polu bez cudzysłowu");
+        // Copy the run of ordinary bytes at once.
+        std::size_t end = position_;
+        while (end < length_ && buffer_[end] != ',' && buffer_[end] != '\n' &&
+               buffer_[end] != '\r' && buffer_[end] != '"') {
+          ++end;
+        }
+        field.append(buffer_ + position_, end - position_);
+        position_ = end;
+      }
+    }
+    if (!is_valid_utf8(field)) return fail(record, field_number, "tekst nie jest w UTF-8");
+    if (c == -2) return Status::kReadError;
+    if (c == ',') {
+      advance();
+      record.fields.emplace_back();
+      continue;
+    }
+    if (c == '\r') {
+      advance();
+      if (peek() != '\n') return fail(record, field_number, "znak CR bez LF poza cudzysłowem");
+    }
+    if (peek() == '\n') {
+      advance();
+      ++line_;
+    }
+    return Status::kRecord;
+  }
+}
+
+bool is_valid_utf8(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int length;
+    unsigned min;
+    unsigned code;
+    if ((c & 0xE0) == 0xC0) {
+      length = 2;
+      min = 0x80;
+      code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3;
+      min = 0x800;
+      code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4;
+      min = 0x10000;
+      code = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > n) return false;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF.
+    if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace houses

@@ -1,0 +1,122 @@
+// The CSV reader: quoting, line ends, empty lines, a byte-order mark, the
+// line numbers of records, the records that break the syntax, UTF-8, and
+// records that straddle the reader's buffer.
+#include "files/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace houses {
+namespace {
+
+// Each record as its fields joined by "|", with its line: "3:a|b"; a bad
+// record as "3!2 <problem>" (line, field).
+std::vector<std::string> read_all(const std::string& text) {
+  MemorySource source(text);
+  CsvReader reader(source);
+  CsvRecord record;
+  std::vector<std::string> out;
+  for (;;) {
+    const CsvReader::Status status = reader.next(record);
+    if (status == CsvReader::Status::kEnd) break;
+    if (status == CsvReader::Status::kReadError) {
+      out.push_back("read error");
+      break;
+    }
+    std::string line = std::to_string(record.line);
+    if (status == CsvReader::Status::kBadRecord) {
+      out.push_back(line + "!" + std::to_string(record.bad_field) + " " + record.problem);
+      continue;
+    }
+    line += ":";
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+      line += (i ? "|" : "") + record.fields[i];
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(CsvReader, RecordsAndFields) {
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"", {}},
+      {"a,b\n", {"1:a|b"}},
+      {"a,b", {"1:a|b"}},
+      {"a,b\r\nc,d\r\n", {"1:a|b", "2:c|d"}},
+      {"a,,b\n,\n", {"1:a||b", "2:|"}},
+      {"\"a,b\",\"c\"\"d\"\n", {"1:a,b|c\"d"}},
+      {"\"two\nlines\",x\ny,z\n", {"1:two\nlines|x", "3:y|z"}},
+      {"\"\"\n", {"1:"}},
+      {"a\n\n\r\nb\n", {"1:a", "4:b"}},
+      {"\xEF\xBB\xBFname,date\n", {"1:name|date"}},
+      {"Kraków,Łódź\n", {"1:Kraków|Łódź"}},
+      {" a , b \n", {"1: a | b "}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(read_all(text), expected) << text;
+}
+
+TEST(CsvReader, BrokenRecordsAreSkippedToTheirLineEnd) {
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"a,b\"c\nd\n", {"1!2 cudzysłów w polu bez cudzysłowu", "2:d"}},
+      {"\"a\"b,c\nd\n",
+       {"1!1 po zamykającym cudzysłowie może być tylko , lub koniec wiersza", "2:d"}},
+      {"x\n\"open,\nno end", {"1:x", "2!1 cudzysłów otwarty, a niezamknięty do końca pliku"}},
+      {"a\rb\nc\n", {"1!1 znak CR bez LF poza cudzysłowem", "2:c"}},
+      {"ok,\xC3\n", {"1!2 tekst nie jest w UTF-8"}},
+      {"\xC0\xAF\nz\n", {"1!1 tekst nie jest w UTF-8", "2:z"}},
+      {"\"\xED\xA0\x80\"\n", {"1!1 tekst nie jest w UTF-8"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(read_all(text), expected) << text;
+}
+
+// Records across the 64 KiB boundaries of the reader's buffer.
+TEST(CsvReader, RecordsAcrossTheBuffer) {
+  std::string text;
+  Lines expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string name = "\"n," + std::to_string(i) + "\"\"\"";
+    text += name + ",1990-05-15," + std::string(i % 7, 'x') + "\r\n";
+    expected.push_back(std::to_string(i + 1) + ":n," + std::to_string(i) + "\"|1990-05-15|" +
+                       std::string(i % 7, 'x'));
+  }
+  ASSERT_GT(text.size(), 4u << 16);
+  EXPECT_EQ(read_all(text), expected);
+}
+
+class FailingSource final : public ByteSource {
+ public:
+  long read(char* buffer, std::size_t) override {
+    if (calls_++ == 0) {
+      buffer[0] = 'a';
+      return 1;
+    }
+    return -1;
+  }
+
+ private:
+  int calls_ = 0;
+};
+
+TEST(CsvReader, ReadErrorIsReported) {
+  FailingSource source;
+  CsvReader reader(source);
+  CsvRecord record;
+  EXPECT_EQ(reader.next(record), CsvReader::Status::kReadError);
+}
+
+TEST(CsvReader, Utf8Validity) {
+  for (const char* good : {"", "abc", "zażółć", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"}) {
+    EXPECT_TRUE(is_valid_utf8(good)) << good;
+  }
+  for (const char* bad : {"\x80", "\xC3", "\xC0\x80", "\xE0\x80\x80", "\xED\xB0\x80",
+                          "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "a\xFF"}) {
+    EXPECT_FALSE(is_valid_utf8(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace houses
