@@ -87,6 +87,14 @@ std::function<void()> output_to(const char* path) {
   };
 }
 
+void to_a_pipe_without_reader() {
+  int ends[2];
+  if (pipe(ends) != 0) _exit(126);
+  dup2(ends[1], 1);
+  close(ends[0]);
+  close(ends[1]);
+}
+
 // Help and version are the whole product of such a run: when they cannot be
 // written, the run fails and says why.
 TEST(HelpAndVersion, FailWhenStandardOutputCannotTakeThem) {
@@ -98,6 +106,7 @@ TEST(HelpAndVersion, FailWhenStandardOutputCannotTakeThem) {
   const std::vector<Case> cases = {
       {"full device", output_to("/dev/full"), "No space left on device"},
       {"closed", closing({1}), "Bad file descriptor"},
+      {"a pipe nobody reads", to_a_pipe_without_reader, "Broken pipe"},
   };
   for (const std::string& program : {kLatsheet, kCuspreport}) {
     for (const char* option : {"--help", "-h", "--version"}) {
