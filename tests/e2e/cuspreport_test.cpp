@@ -107,14 +107,16 @@ TEST(CuspreportScript, EchoLinesAsTyped) {
   west.location = "-20\n30\n0\n0\n";
   west.zone_and_summer = "1\nZ\n";
   std::vector<Case> cases = {
-      {"Example1965", a1965,
+      {"Example1965",
+       a1965,
        {"Dzien urodz.    : 1965- 3-7", "Godz. urodz.    :  9:5:30.25", "Strefa czasowa  : 1",
         "Czas letni      : Nie ", "Dlugosc geogr.  : 21:0.5 E", "Szerokosc geogr.: 52:13.75 N"}},
-      {"PrecisionAndSouth", precision,
-       {"Dzien urodz.    : 1990- 5-15", "Godz. urodz.    : 14:7.1:12.3456",
-        "Strefa czasowa  : 1", "Czas letni      : Tak ", "Dlugosc geogr.  :  0:0",
-        "Szerokosc geogr.: -33:-55.5 S"}},
-      {"WestAndEquator", west,
+      {"PrecisionAndSouth",
+       precision,
+       {"Dzien urodz.    : 1990- 5-15", "Godz. urodz.    : 14:7.1:12.3456", "Strefa czasowa  : 1",
+        "Czas letni      : Tak ", "Dlugosc geogr.  :  0:0", "Szerokosc geogr.: -33:-55.5 S"}},
+      {"WestAndEquator",
+       west,
        {"Dzien urodz.    : 1990- 5-15", "Godz. urodz.    : 14:30:0", "Strefa czasowa  : 1",
         "Czas letni      : Nie ", "Dlugosc geogr.  :-20:30 W", "Szerokosc geogr.:  0:0 N"}},
   };
@@ -135,16 +137,16 @@ TEST(CuspreportScript, RejectedPassesAndInvalidEntries) {
                  "1\nn\nx\n" + "1990\n5\n15\n";
   answers.zone_and_summer = "1\nq\n?\nL\n";
   // A rejected location group, and invalid entries that are asked again.
-  answers.location = "abc\n1\n2\n3\n4\nn\n" "21\n0\n52\n13,75\n";
+  answers.location =
+      "abc\n1\n2\n3\n4\nn\n"
+      "21\n0\n52\n13,75\n";
   answers.time = "14\n30 min\n30\n1e39\n0\n";
   ScriptRun run = run_script(answers.script());
   ASSERT_TRUE(run.result.exited(0)) << run.result.err;
   const std::vector<std::string> expected = {
-      "Dzien urodz.    : 2001- 1-1",  "Dzien urodz.    : 2002- 2-2",
-      "Dzien urodz.    : 1990- 5-15", "Godz. urodz.    : 14:30:0",
-      "Strefa czasowa  : 1",          "Czas letni      : Tak ",
-      "Dlugosc geogr.  : 21:0 E",     "Szerokosc geogr.: 52:13.75 N",
-      ""};
+      "Dzien urodz.    : 2001- 1-1", "Dzien urodz.    : 2002- 2-2",  "Dzien urodz.    : 1990- 5-15",
+      "Godz. urodz.    : 14:30:0",   "Strefa czasowa  : 1",          "Czas letni      : Tak ",
+      "Dlugosc geogr.  : 21:0 E",    "Szerokosc geogr.: 52:13.75 N", ""};
   for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(run.lines[3 + k], expected[k]) << k;
   // The same birth moment as the plain script: the same report after the echo.
   ScriptRun plain = run_script(Answers().script());
@@ -155,7 +157,8 @@ TEST(CuspreportScript, RejectedPassesAndInvalidEntries) {
   // Every invalid entry was answered with a message and the prompt again.
   const std::string& out = run.result.out;
   EXPECT_EQ(occurrences(out, "Minuty :  "), 3u + 1) << "three passes and one invalid minute entry";
-  EXPECT_EQ(occurrences(out, "Sekundy:  "), 3u + 1) << "three passes and one seconds entry out of range";
+  EXPECT_EQ(occurrences(out, "Sekundy:  "), 3u + 1)
+      << "three passes and one seconds entry out of range";
   EXPECT_EQ(occurrences(out, "\nStopnie: "), 4u + 1) << "two passes and one invalid degree entry";
 }
 
@@ -164,7 +167,8 @@ TEST(CuspreportScript, EndOfInputBeforeTheDialogEndsKeepsTheOldReport) {
   // Cut the script after each of its answers but the last two (the location
   // confirmation and the closing key).
   std::vector<std::size_t> cuts;
-  for (std::size_t at = script.find('\n'); at != std::string::npos; at = script.find('\n', at + 1)) {
+  for (std::size_t at = script.find('\n'); at != std::string::npos;
+       at = script.find('\n', at + 1)) {
     cuts.push_back(at + 1);
   }
   cuts.resize(cuts.size() - 2);
@@ -195,9 +199,9 @@ TEST(CuspreportFailures, NoReportFileMeansNoDialog) {
   TempDir dir;
   const std::string gone = dir.file("gone");
   ASSERT_EQ(mkdir(gone.c_str(), 0700), 0);
-  RunResult result = run_program(kCuspreport, {}, in_dir(gone)
-                                                      .with_input(Answers().script())
-                                                      .before([&] { rmdir(gone.c_str()); }));
+  RunResult result =
+      run_program(kCuspreport, {},
+                  in_dir(gone).with_input(Answers().script()).before([&] { rmdir(gone.c_str()); }));
   EXPECT_TRUE(result.exited(1));
   EXPECT_NE(result.err.find("dwady.txt"), std::string::npos) << result.err;
   EXPECT_EQ(result.out.find("Podaj rok"), std::string::npos) << "the dialog must not start";

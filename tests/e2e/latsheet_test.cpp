@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "run_program.h"
@@ -59,8 +59,8 @@ TEST_F(TableFile, SizeLinesAndLineLengths) {
   for (std::size_t section = 0; section < 360; ++section) {
     for (std::size_t k = 0; k < 67; ++k) {
       std::size_t expected = k == 0 ? 52 : k == 66 ? 0 : (k >= 4 && k <= 64) ? 55 : 54;
-      ASSERT_EQ(line(section, k).size(), expected) << "section " << section << " line " << k + 1
-                                                   << ": '" << line(section, k) << "'";
+      ASSERT_EQ(line(section, k).size(), expected)
+          << "section " << section << " line " << k + 1 << ": '" << line(section, k) << "'";
     }
     EXPECT_EQ(line(section, 1), "   ---------------------------------------------------");
     EXPECT_EQ(line(section, 2), "    Szer     1        2        3       11       12    ");
@@ -131,9 +131,7 @@ TEST(LatsheetFailures, DirectoryWhereNothingCanBeCreated) {
   TempDir dir;
   const std::string gone = dir.file("gone");
   ASSERT_EQ(mkdir(gone.c_str(), 0700), 0);
-  RunResult result = run_program(kLatsheet, {}, in_dir(gone).before([&] {
-                                                   rmdir(gone.c_str());
-                                                 }));
+  RunResult result = run_program(kLatsheet, {}, in_dir(gone).before([&] { rmdir(gone.c_str()); }));
   EXPECT_TRUE(result.exited(1));
   EXPECT_NE(result.err.find("domy_60.txt"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("No such file or directory"), std::string::npos) << result.err;
@@ -172,9 +170,7 @@ TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
   ASSERT_EQ(mkdir(dir.file("real").c_str(), 0700), 0);
   write_file(dir.file("real/tables.txt"), "old");
   ASSERT_EQ(symlink("real/tables.txt", dir.file("domy_60.txt").c_str()), 0);
-  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).before([] {
-                                                   umask(027);
-                                                 }));
+  RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).before([] { umask(027); }));
   ASSERT_TRUE(result.exited(0)) << result.err;
   struct stat info;
   ASSERT_EQ(lstat(dir.file("domy_60.txt").c_str(), &info), 0);
