@@ -32,7 +32,8 @@ void run_all();
 // While a Critical exists, no clean-up runs: the signals whose handlers run
 // the chain wait until the last one ends. Both what the actions read and
 // steps that must look like one to them (creating a file and putting its
-// removal on the chain) happen inside one. Nests.
+// removal on the chain) happen inside one. Nests. The signals are held back
+// for the calling thread; the programs run on one.
 class Critical {
  public:
   Critical();

@@ -150,7 +150,7 @@ TEST(ReplacedFile, AnotherUsersFileInAStickyDirectoryIsFoundOutAtOnce) {
               _exit(125);
             }
           }));
-      if (result.exited(125) || result.exited(127)) {
+      if (result.exited(125) || result.exited(126) || result.exited(127)) {
         GTEST_SKIP() << "cannot run " << program.path << " as user nobody here";
       }
       if (c.replaced) {
