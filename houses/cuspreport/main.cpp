@@ -5,14 +5,14 @@
 #include "cuspreport/dialog_run.h"
 #include "cuspreport/program.h"
 #include "system/out_of_memory.h"
-#include "system/standard_streams.h"
+#include "system/standard_descriptors.h"
 #include "system/termination.h"
 
 int main(int argc, char** argv) {
   using namespace houses;
   // Before anything else: a closed standard descriptor would be taken by the
   // first file opened.
-  if (!standard_streams::open_closed_ones(cuspreport::kProgramName)) return 1;
+  if (!standard_descriptors::open_closed_ones(cuspreport::kProgramName)) return 1;
   termination::install_handlers();
   out_of_memory::install_handler(cuspreport::kProgramName);
   if (argc <= 1) return cuspreport::run_dialog();

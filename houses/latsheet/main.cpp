@@ -11,7 +11,7 @@
 #include "system/available_cores.h"
 #include "system/diagnostics.h"
 #include "system/out_of_memory.h"
-#include "system/standard_streams.h"
+#include "system/standard_descriptors.h"
 #include "system/termination.h"
 
 namespace {
@@ -37,7 +37,7 @@ int report_output_failure(const StandardOutput& output) {
 int main(int argc, char** argv) {
   // Before anything else: a closed standard descriptor would be taken by the
   // first file opened.
-  if (!standard_streams::open_closed_ones(kProgram)) return 1;
+  if (!standard_descriptors::open_closed_ones(kProgram)) return 1;
   termination::install_handlers();
   out_of_memory::install_handler(kProgram);
   latsheet::Options options;

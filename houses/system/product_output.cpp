@@ -8,12 +8,12 @@
 #include <string>
 
 #include "system/diagnostics.h"
-#include "system/standard_streams.h"
+#include "system/standard_descriptors.h"
 
 namespace houses {
 
 ProductOutput::ProductOutput() {
-  if (standard_streams::was_closed(STDOUT_FILENO)) error_ = EBADF;
+  if (standard_descriptors::was_closed(STDOUT_FILENO)) error_ = EBADF;
 }
 
 bool ProductOutput::write(std::string_view bytes) {

@@ -14,7 +14,7 @@ namespace houses {
 class ProductOutput {
  public:
   // Fails at once (EBADF) when standard output was closed when the program
-  // started (see standard_streams.h).
+  // started (see standard_descriptors.h).
   ProductOutput();
   ProductOutput(const ProductOutput&) = delete;
   ProductOutput& operator=(const ProductOutput&) = delete;

@@ -1,4 +1,4 @@
-#include "system/standard_streams.h"
+#include "system/standard_descriptors.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 
 #include "system/diagnostics.h"
 
-namespace houses::standard_streams {
+namespace houses::standard_descriptors {
 namespace {
 
 bool closed_at_start[3] = {false, false, false};
@@ -41,4 +41,4 @@ bool open_closed_ones(std::string_view program) {
 
 bool was_closed(int fd) { return fd >= 0 && fd <= 2 && closed_at_start[fd]; }
 
-}  // namespace houses::standard_streams
+}  // namespace houses::standard_descriptors

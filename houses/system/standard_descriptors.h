@@ -3,13 +3,13 @@
 // A program started with descriptor 0, 1 or 2 closed would hand that number
 // to the first file it opens, and its console would then read from or write
 // into that file. So, before anything else, each of them that is closed is
-// opened on /dev/null; the product outputs (product_output.h) remember that
+// opened on /dev/null; the product output (product_output.h) remembers that
 // standard output was closed and fail instead of writing nowhere.
 #pragma once
 
 #include <string_view>
 
-namespace houses::standard_streams {
+namespace houses::standard_descriptors {
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. When that
 // cannot be done, says so on standard error (if it is open) as `program` and
@@ -21,4 +21,4 @@ bool open_closed_ones(std::string_view program);
 // looked at it.
 bool was_closed(int fd);
 
-}  // namespace houses::standard_streams
+}  // namespace houses::standard_descriptors
