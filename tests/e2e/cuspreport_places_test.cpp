@@ -19,6 +19,7 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
   return args;
 }
 
+// The chart as JSON; an empty object (every key null) if the run failed.
 nlohmann::json chart_json(const std::vector<std::string>& args, const RunOptions& options = {}) {
   const RunResult result =
       run_program(kCuspreport, with(args, {"--format", "json", "-o", "-"}), options);
@@ -30,7 +31,7 @@ nlohmann::json chart_json(const std::vector<std::string>& args, const RunOptions
 const std::vector<std::string> kMay1990 = {"--date", "1990-05-17", "--time", "13:45"};
 
 TEST(CuspreportPlaces, WarsawIsTwoHoursWithSummerTime) {
-  const nlohmann::json json = chart_json(with(kMay1990, {"--place", "Warszawa"}));
+  nlohmann::json json = chart_json(with(kMay1990, {"--place", "Warszawa"}));
   // The dialog's terms: zone 1 and one summer hour, +2 in all.
   EXPECT_EQ(json["utc_offset_hours"], 1.0);
   EXPECT_EQ(json["summer_time"], true);
@@ -41,7 +42,7 @@ TEST(CuspreportPlaces, WarsawIsTwoHoursWithSummerTime) {
   EXPECT_EQ(json["place"]["geonames_id"], 756135);
 
   // The same chart as the zone and the coordinates given by hand.
-  const nlohmann::json by_hand = chart_json(
+  nlohmann::json by_hand = chart_json(
       with(kMay1990, {"--zone", "1", "--summer", "yes", "--lon", "21.01178", "--lat", "52.22977"}));
   EXPECT_EQ(by_hand["zone"], nullptr);
   EXPECT_EQ(by_hand["place"], nullptr);
@@ -66,7 +67,7 @@ TEST(CuspreportPlaces, ReportNamesTheZoneAndThePlace) {
 }
 
 TEST(CuspreportPlaces, OptionsOverrideThePlace) {
-  const nlohmann::json json =
+  nlohmann::json json =
       chart_json(with(kMay1990, {"--place", "Kraków", "--lon", "20E00", "--zone", "3"}));
   EXPECT_EQ(json["longitude"], 20.0);
   EXPECT_EQ(json["latitude"].get<double>(), static_cast<double>(50.06143f));
@@ -106,9 +107,20 @@ TEST(CuspreportPlaces, ZoneNamesGiveTheDatabasesOffset) {
        false},
   };
   for (const ZoneCase& c : cases) {
-    const nlohmann::json json = chart_json(c.args);
+    nlohmann::json json = chart_json(c.args);
     EXPECT_EQ(json["utc_offset_hours"], c.utc_offset_hours) << c.what;
     EXPECT_EQ(json["summer_time"], c.summer_time) << c.what;
+  }
+}
+
+// Before standard time every zone kept local mean time: dates of the Julian
+// calendar, even those the Gregorian one lacks, get the place's own.
+TEST(CuspreportPlaces, JulianDatesGetThePlacesMeanTime) {
+  for (const char* date : {"1500-02-29", "0001-01-01"}) {
+    nlohmann::json json = chart_json({"--zone", "Europe/Warsaw", "--date", date, "--time", "12:00",
+                                      "--lon", "21E00", "--lat", "52N13", "--calendar", "julian"});
+    EXPECT_EQ(json["utc_offset_hours"], 1.4) << date;
+    EXPECT_EQ(json["calendar"], "julian") << date;
   }
 }
 
@@ -116,7 +128,7 @@ TEST(CuspreportPlaces, LocalMeanTimeOfThePlace) {
   const std::vector<std::string> args = {"--zone", "Europe/Warsaw", "--date", "1870-01-01",
                                          "--time", "12:00",         "--lon",  "19.93658",
                                          "--lat",  "50.06143"};
-  const nlohmann::json json = chart_json(args);
+  nlohmann::json json = chart_json(args);
   EXPECT_DOUBLE_EQ(json["utc_offset_hours"].get<double>(), json["longitude"].get<double>() / 15);
   TempDir dir;
   const RunResult result = run_program(kCuspreport, with(args, {"-q"}), in_dir(dir.path()));
