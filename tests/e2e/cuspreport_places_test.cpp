@@ -2,6 +2,7 @@
 // tz database, places from the atlas (listed, narrowed, refused when
 // ambiguous), the keys and lines they add, and a missing atlas.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -206,12 +207,17 @@ TEST(CuspreportPlaces, WithoutTheAtlasOnlyPlacesFail) {
       run_program(kCuspreport, {"--find-place", "krakow"}, RunOptions().with_env(missing));
   EXPECT_TRUE(find.exited(1)) << find.err;
 
-  // A chart that names no place does not read the atlas at all.
+  // A chart that names no place does not open the atlas at all: here it is
+  // a FIFO with no writer, whose opening would wait for ever.
+  const std::string fifo = dir.file("atlas.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  RunOptions unopened = RunOptions().with_env("HOUSES_ATLAS=" + fifo);
+  unopened.timeout_seconds = 20;
   const RunResult chart =
       run_program(kCuspreport,
                   with(kMay1990, {"--zone", "Europe/Warsaw", "--lon", "21E00", "--lat", "52N13",
                                   "--format", "json", "-o", "-"}),
-                  RunOptions().with_env(missing));
+                  unopened);
   EXPECT_TRUE(chart.exited(0)) << chart.err;
   EXPECT_EQ(chart.err, "");
 }
