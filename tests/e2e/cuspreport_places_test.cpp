@@ -207,8 +207,8 @@ TEST(CuspreportPlaces, WithoutTheAtlasOnlyPlacesFail) {
       run_program(kCuspreport, {"--find-place", "krakow"}, RunOptions().with_env(missing));
   EXPECT_TRUE(find.exited(1)) << find.err;
 
-  // A chart that names no place does not open the atlas at all: here it is
-  // a FIFO with no writer, whose opening would wait for ever.
+  // A chart that names no place does not need the atlas: whatever is in its
+  // place (here a FIFO that no one writes) makes no difference.
   const std::string fifo = dir.file("atlas.fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   RunOptions unopened = RunOptions().with_env("HOUSES_ATLAS=" + fifo);

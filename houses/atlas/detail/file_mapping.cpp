@@ -41,7 +41,8 @@ AtlasData::~AtlasData() {
 }
 
 std::optional<AtlasError> map_file(const std::filesystem::path& path, AtlasData& data) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO or device in its place is refused, not waited on.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return AtlasError{AtlasError::Kind::missing};
   struct stat status {};
   std::optional<AtlasError> error;
