@@ -55,6 +55,9 @@ struct BirthRecord {
   double utc_offset_hours = 0;
   bool summer_time = false;
   std::string zone;  // the zone's name, when the offset came from one
+  // The zone's database gave local mean time there, and the offset is the
+  // birth place's own local mean time (longitude / 15 hours) instead.
+  bool local_mean_time = false;
 
   GeoCoordinate longitude;  // dl_geogr in degrees
   GeoCoordinate latitude;

@@ -25,12 +25,26 @@ void append_text(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// The place's name, region, country and id, each after its comma; four
+// empty fields when no place was named.
+void append_place_columns(std::string& out, const std::optional<Place>& place) {
+  if (!place) {
+    out += ",,,,";
+    return;
+  }
+  for (const std::string* text : {&place->name, &place->region, &place->country}) {
+    out += ',';
+    append_text(out, *text);
+  }
+  out += ',' + std::to_string(place->geonames_id);
+}
+
 }  // namespace
 
 void append_csv_header(std::string& out, bool with_dwady) {
   out +=
-      "name,date,time,calendar,utc_offset_hours,summer_time,longitude,latitude,julian_day,"
-      "sidereal_time_hours,ramc_degrees";
+      "name,date,time,calendar,utc_offset_hours,summer_time,zone,longitude,latitude,place_name,"
+      "place_region,place_country,place_geonames_id,julian_day,sidereal_time_hours,ramc_degrees";
   for (int house = 1; house <= 12; ++house) out += ",cusp_" + std::to_string(house);
   if (with_dwady) {
     for (int house = 1; house <= 12; ++house) {
@@ -63,9 +77,14 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
   numbers.put(',');
   out += numbers.text();
   out += birth.summer_time ? "true" : "false";
+  out += ',';
+  append_text(out, birth.zone);
   numbers.clear();
   put(birth.longitude.degrees);
   put(birth.latitude.degrees);
+  out += numbers.text();
+  numbers.clear();
+  append_place_columns(out, birth.place);
   put(chart.julian_day);
   put(chart.Czas_G);
   put(chart.ramc_degrees);

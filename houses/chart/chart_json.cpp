@@ -33,6 +33,27 @@ void append_key(std::string& out, std::string_view key) {
   out += "\":";
 }
 
+// {"name":…,"region":…,"country":…,"geonames_id":…}, or null.
+void append_place(std::string& out, const std::optional<Place>& place) {
+  if (!place) {
+    out += "null";
+    return;
+  }
+  out += '{';
+  append_key(out, "name");
+  append_string(out, place->name);
+  out += ',';
+  append_key(out, "region");
+  append_string(out, place->region);
+  out += ',';
+  append_key(out, "country");
+  append_string(out, place->country);
+  out += ',';
+  append_key(out, "geonames_id");
+  out += std::to_string(place->geonames_id);
+  out += '}';
+}
+
 }  // namespace
 
 void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& chart) {
@@ -58,6 +79,12 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   out += ',';
   append_key(out, "summer_time");
   out += birth.summer_time ? "true" : "false";
+  out += ",\"zone\":";
+  if (birth.zone.empty()) {
+    out += "null";
+  } else {
+    append_string(out, birth.zone);
+  }
   // The numbers, each after its key or its comma, written at once.
   NumberRun<kNumbersPerObject, kMaxKeyLength> numbers;
   auto put = [&numbers](std::string_view before, double value) {
@@ -70,6 +97,10 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   };
   put(",\"longitude\":", birth.longitude.degrees);
   put(",\"latitude\":", birth.latitude.degrees);
+  out += numbers.text();
+  numbers.clear();
+  out += ",\"place\":";
+  append_place(out, birth.place);
   put(",\"julian_day\":", chart.julian_day);
   put(",\"sidereal_time_hours\":", chart.Czas_G);
   put(",\"ramc_degrees\":", chart.ramc_degrees);

@@ -5,8 +5,10 @@
 #include <limits>
 #include <numbers>
 
+#include "atlas/atlas.h"
 #include "chart/shortest_number.h"
 #include "core/notation.h"
+#include "zones/zone_messages.h"
 
 namespace houses {
 namespace {
@@ -40,12 +42,25 @@ void write_zone(TextStream& domy_plik, double utc_offset_hours) {
   domy_plik << shortest(utc_offset_hours);
 }
 
+// The zone named and the offset from Universal Time it gave, in all.
+void write_zone_name(TextStream& domy_plik, const BirthRecord& birth) {
+  const double hours = birth.utc_offset_hours + (birth.summer_time ? 1 : 0);
+  domy_plik << "\nNazwa strefy    : " << atlas::ascii_name(birth.zone) << ", UTC"
+            << zones::format_utc_offset(hours * 3600);
+  if (birth.local_mean_time) {
+    domy_plik << " (czas sredni miejscowy miejsca urodzenia)";
+  } else if (birth.summer_time) {
+    domy_plik << " (z czasem letnim)";
+  }
+}
+
 void write_time_lines(TextStream& domy_plik, const BirthRecord& birth) {
   domy_plik << "\nGodz. urodz.    : " << setw(2) << birth.G << ":" << birth.M << ":"
             << setprecision(4) << birth.S;
   domy_plik << "\nStrefa czasowa  : ";
   write_zone(domy_plik, birth.utc_offset_hours);
   domy_plik << (birth.summer_time ? "\nCzas letni      : Tak " : "\nCzas letni      : Nie ");
+  if (!birth.zone.empty()) write_zone_name(domy_plik, birth);
 }
 
 void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart) {
@@ -57,6 +72,13 @@ void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const
             << birth.latitude.minuty;
   if (chart.szer_geogr > 0) domy_plik << " N";
   if (chart.szer_geogr < 0) domy_plik << " S";
+  if (birth.place) {
+    const Place& place = *birth.place;
+    domy_plik << "\nMiejscowosc     : " << atlas::ascii_name(place.name);
+    if (!place.region.empty()) domy_plik << ", " << atlas::ascii_name(place.region);
+    domy_plik << ", " << atlas::ascii_name(place.country) << " (id "
+              << std::to_string(place.geonames_id) << ")";
+  }
 }
 
 void write_clock(TextStream& domy_plik, double hours) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cuspreport/field_values.h"
+#include "cuspreport/zone_from_database.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -109,14 +110,7 @@ std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& field
   const std::string_view zone_text = *fields[Field::kZone];
   const auto zone = value_or_error(parse_zone(zone_text), Field::kZone, zone_text, error);
   if (!zone) return *error;
-  if (!zone->utc_offset_hours) {
-    // Zone names are looked up in the time-zone database, which this program
-    // does not read yet.
-    return FieldError{Field::kZone, std::string(zone_text),
-                      "strefa czasowa o tej nazwie nie jest znana; podaj przesunięcie w "
-                      "godzinach na wschód od Greenwich, np. 1, -3, 5.5 lub +05:30"};
-  }
-  birth.utc_offset_hours = *zone->utc_offset_hours;
+  if (zone->utc_offset_hours) birth.utc_offset_hours = *zone->utc_offset_hours;
 
   const std::string_view lon_text = *fields[Field::kLon];
   const auto lon =
@@ -128,6 +122,15 @@ std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& field
       value_or_error(parse_coordinate(lat_text, Axis::kLatitude), Field::kLat, lat_text, error);
   if (!lat) return *error;
   birth.latitude = *lat;
+
+  // A zone name gives the offset at this birth's clock time and place.
+  if (!zone->utc_offset_hours) {
+    std::optional<bool> summer;
+    if (fields[Field::kSummer]) summer = birth.summer_time;
+    if (auto problem = apply_zone_name(birth, zone->name, summer)) {
+      return FieldError{Field::kZone, std::string(zone_text), std::move(*problem)};
+    }
+  }
   return birth;
 }
 

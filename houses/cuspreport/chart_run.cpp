@@ -1,5 +1,6 @@
 #include "cuspreport/chart_run.h"
 
+#include <optional>
 #include <string>
 
 #include "chart/chart.h"
@@ -8,6 +9,7 @@
 #include "chart/chart_svg.h"
 #include "chart/report_text.h"
 #include "cuspreport/destination.h"
+#include "cuspreport/place_lookup.h"
 #include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
 #include "cuspreport/summary.h"
@@ -57,11 +59,23 @@ std::string option_error_message(const FieldError& error) {
 }
 
 int run_chart(const Options& options) {
-  const auto record = birth_record_from(options.birth_fields());
+  BirthFields fields = options.birth_fields();
+  std::optional<PlaceFields> place;
+  if (options.place) {
+    auto found = place_fields(*options.place);
+    if (const int* status = std::get_if<int>(&found)) return *status;
+    place = std::move(std::get<PlaceFields>(found));
+    // --lon, --lat and --zone given as well override the place's.
+    if (!fields[Field::kLon]) fields[Field::kLon] = place->lon;
+    if (!fields[Field::kLat]) fields[Field::kLat] = place->lat;
+    if (!fields[Field::kZone]) fields[Field::kZone] = place->zone;
+  }
+  auto record = birth_record_from(fields);
   if (const FieldError* error = std::get_if<FieldError>(&record)) {
     return usage_failure(option_error_message(*error));
   }
-  const BirthRecord& birth = std::get<BirthRecord>(record);
+  BirthRecord& birth = std::get<BirthRecord>(record);
+  if (place) birth.place = place->place;
   const Chart chart = compute_chart(birth);
 
   const std::string output = options.output.value_or(default_output(options.format));

@@ -6,6 +6,7 @@
 #include "cuspreport/batch_run.h"
 #include "cuspreport/chart_run.h"
 #include "cuspreport/options.h"
+#include "cuspreport/place_lookup.h"
 #include "cuspreport/standard_streams.h"
 
 namespace houses::cuspreport {
@@ -23,6 +24,8 @@ int run_command_line(int argc, char** argv) {
       return print_to_standard_output(std::string("cuspreport ") + HOUSES_VERSION + "\n");
     case Options::Action::kBatch:
       return run_batch(options);
+    case Options::Action::kFindPlace:
+      return run_find_place(*options.find_place);
     case Options::Action::kChart:
       break;
   }

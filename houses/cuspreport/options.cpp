@@ -11,17 +11,25 @@ constexpr std::string_view kHelp =
     "Użycie: cuspreport   (bez argumentów: pytania na konsoli, raport w \"dwady.txt\")\n"
     "   lub: cuspreport --date RRRR-MM-DD --time GG:MM --zone H [--summer yes|no]\n"
     "            --lon DŁUGOŚĆ --lat SZEROKOŚĆ [--format text|json|csv|svg] [-o PLIK]\n"
+    "   lub: cuspreport --date RRRR-MM-DD --time GG:MM --place MIEJSCOWOŚĆ [...]\n"
     "   lub: cuspreport --batch PLIK.csv --format json|csv [-o PLIK]\n"
+    "   lub: cuspreport --find-place NAZWA\n"
     "Oblicza wierzchołki dwunastu domów i początki ich 144 dwad.\n"
     "  --date RRRR-MM-DD      data urodzenia, rok od 1 do 9999\n"
     "  --time GG:MM[:SS[.s]]  godzina urodzenia według zegara, od 00:00 do 23:59:59\n"
     "  --calendar K           gregorian, julian lub auto (domyślnie: juliański przed\n"
     "                         1582-10-15, gregoriański od tego dnia)\n"
     "  --zone H               strefa czasowa w godzinach na wschód od Greenwich:\n"
-    "                         1 (czas środkowoeuropejski), -3, 5.5, +05:30\n"
+    "                         1 (czas środkowoeuropejski), -3, 5.5, +05:30, albo\n"
+    "                         nazwa z bazy stref (Europe/Warsaw): przesunięcie\n"
+    "                         i czas letni według bazy\n"
     "  --summer yes|no        czy obowiązywał czas letni; domyślnie no\n"
     "  --lon DŁUGOŚĆ          21E00, 21E00.5, 58W23, 21:00E, 21°00'E, -58.3833\n"
     "  --lat SZEROKOŚĆ        52N13.75, 34S36, 52°13.75'N, -34.6\n"
+    "  --place MIEJSCOWOŚĆ    długość, szerokość i strefa z atlasu: \"Kraków\",\n"
+    "                         \"Nowa Wieś, mazowieckie\", \"Paris, US\" lub id z listy;\n"
+    "                         --lon, --lat i --zone mają pierwszeństwo\n"
+    "  --find-place NAZWA     lista pasujących miejscowości\n"
     "  --format F             text (raport, domyślnie), json, csv lub svg (koło\n"
     "                         domów z dwadami jako rysunek)\n"
     "  -o, --output PLIK      plik wyniku, - to standardowe wyjście (domyślnie\n"
@@ -101,7 +109,11 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   CLI::Option* format_option = app.add_option("--format", format);
   CLI::Option* output_option = app.add_option("-o,--output", output);
   CLI::Option* batch_option = app.add_option("--batch", batch);
-  valued.insert(valued.end(), {format_option, output_option, batch_option});
+  std::string place, find_place;
+  CLI::Option* place_option = app.add_option("--place", place);
+  CLI::Option* find_place_option = app.add_option("--find-place", find_place);
+  valued.insert(valued.end(),
+                {format_option, output_option, batch_option, place_option, find_place_option});
   bool help = false, version = false;
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
@@ -121,6 +133,8 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   }
   if (output_option->count() > 0) options.output = output;
   if (batch_option->count() > 0) options.batch = batch;
+  if (place_option->count() > 0) options.place = place;
+  if (find_place_option->count() > 0) options.find_place = find_place;
   if (format_option->count() > 0) {
     const FormatName* known = nullptr;
     for (const FormatName& f : kFormats) {
@@ -137,6 +151,8 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     options.action = Options::Action::kHelp;
   } else if (version) {
     options.action = Options::Action::kVersion;
+  } else if (options.find_place) {
+    options.action = Options::Action::kFindPlace;
   } else if (options.batch) {
     options.action = Options::Action::kBatch;
     if (options.format == Format::kText) {

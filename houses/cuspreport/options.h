@@ -24,16 +24,18 @@ constexpr std::array<FormatName, 4> kFormats = {{{Format::kText, "text"},
                                                  {Format::kSvg, "svg"}}};
 
 struct Options {
-  enum class Action { kChart, kBatch, kHelp, kVersion };
+  enum class Action { kChart, kBatch, kFindPlace, kHelp, kVersion };
   Action action = Action::kChart;
   // --date, --time, --calendar, --zone, --summer, --lon, --lat as given; in
   // a batch they stand for the columns the file does not have.
   std::array<std::optional<std::string>, kFieldCount> fields;
-  std::optional<std::string> batch;   // --batch FILE, "-" standard input
-  Format format = Format::kText;      // --format
-  std::optional<std::string> output;  // -o FILE, "-" standard output
-  bool dwady = false;                 // --dwady: the 144 dwady in CSV too
-  bool quiet = false;                 // -q: no summary
+  std::optional<std::string> batch;       // --batch FILE, "-" standard input
+  std::optional<std::string> place;       // --place NAME: longitude, latitude and zone
+  std::optional<std::string> find_place;  // --find-place TEXT: list the places
+  Format format = Format::kText;          // --format
+  std::optional<std::string> output;      // -o FILE, "-" standard output
+  bool dwady = false;                     // --dwady: the 144 dwady in CSV too
+  bool quiet = false;                     // -q: no summary
 
   // The birth values given as options, to be checked as a record.
   BirthFields birth_fields() const;

@@ -33,7 +33,7 @@ bool is_zone_name(std::string_view name) {
 }
 
 bool is_valid(const CivilTime& when) {
-  if (when.year < 1 || when.year > 9999 || when.month < 1 || when.month > 12) return false;
+  if (when.year < -9999 || when.year > 9999 || when.month < 1 || when.month > 12) return false;
   if (when.hour < 0 || when.hour > 23 || when.minute < 0 || when.minute > 59) return false;
   if (!(when.second >= 0 && when.second < 60)) return false;
   const cctz::civil_day day(when.year, when.month, when.day);

@@ -163,7 +163,7 @@ TEST(CuspreportOptions, InvalidValuesAreRefusedAndNothingIsWritten) {
       {"--zone", "15",
        "opcja --zone: nieprawidłowa wartość \"15\"; dozwolone jest przesunięcie od -14 do +14 "
        "godzin"},
-      {"--zone", "Europe/Warsaw", "strefa czasowa o tej nazwie nie jest znana"},
+      {"--zone", "Europe/Nowhere", "nieznana strefa czasowa „Europe/Nowhere”"},
       {"--summer", "t", "opcja --summer: nieprawidłowa wartość \"t\"; dozwolone: yes lub no"},
       {"--lon", "200",
        "opcja --lon: nieprawidłowa wartość \"200\"; dozwolone: stopnie, minuty i litera E lub W"},

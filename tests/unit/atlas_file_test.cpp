@@ -1,6 +1,7 @@
 // The atlas file: made reproducibly by the generator from a small fixture,
 // and refused with a clear message whenever it is damaged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -237,6 +238,14 @@ TEST_F(AtlasFile, MissingFileIsAClearMessage) {
               "nie można otworzyć atlasu miejscowości " + path.string() +
                   ": miejscowości nie są dostępne");
   }
+}
+
+TEST_F(AtlasFile, AFifoIsRefusedNotWaitedOn) {
+  const fs::path fifo = directory_ / "atlas.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto opened = Atlas::open(fifo);
+  ASSERT_TRUE(std::holds_alternative<AtlasError>(opened));
+  EXPECT_EQ(std::get<AtlasError>(opened).kind, AtlasError::Kind::unreadable);
 }
 
 TEST_F(AtlasFile, FoundFromTheEnvironmentOrBesideTheExecutable) {

@@ -67,10 +67,12 @@ TEST(ChartJson, KeysAndNumbersReadBackExactly) {
 
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"name", "date", "time", "calendar", "utc_offset_hours",
-                                      "summer_time", "longitude", "latitude", "julian_day",
-                                      "sidereal_time_hours", "ramc_degrees", "cusps", "dwady"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"name", "date", "time", "calendar", "utc_offset_hours",
+                                            "summer_time", "zone", "longitude", "latitude", "place",
+                                            "julian_day", "sidereal_time_hours", "ramc_degrees",
+                                            "cusps", "dwady"}));
+  EXPECT_EQ(json["zone"], nullptr);
+  EXPECT_EQ(json["place"], nullptr);
   EXPECT_EQ(json["name"], *birth.name);
   EXPECT_EQ(json["date"], "1985-07-09");
   EXPECT_EQ(json["time"], "08:05:30.25");
@@ -121,31 +123,45 @@ TEST(ChartCsv, HeaderColumnsAndNumbersReadBackExactly) {
     const std::vector<std::string> header = split(text.substr(0, end_of_header), ',');
     const std::vector<std::string> row =
         split(text.substr(end_of_header + 1, text.size() - end_of_header - 2), ',');
-    ASSERT_EQ(header.size(), with_dwady ? 23u + 144 : 23u);
+    ASSERT_EQ(header.size(), with_dwady ? 28u + 144 : 28u);
     ASSERT_EQ(row.size(), header.size());
-    const std::vector<std::string> given = {
-        "name",        "date",      "time",     "calendar",   "utc_offset_hours",
-        "summer_time", "longitude", "latitude", "julian_day", "sidereal_time_hours",
-        "ramc_degrees"};
+    const std::vector<std::string> given = {"name",
+                                            "date",
+                                            "time",
+                                            "calendar",
+                                            "utc_offset_hours",
+                                            "summer_time",
+                                            "zone",
+                                            "longitude",
+                                            "latitude",
+                                            "place_name",
+                                            "place_region",
+                                            "place_country",
+                                            "place_geonames_id",
+                                            "julian_day",
+                                            "sidereal_time_hours",
+                                            "ramc_degrees"};
     for (std::size_t i = 0; i < given.size(); ++i) EXPECT_EQ(header[i], given[i]);
-    EXPECT_EQ(header[11], "cusp_1");
-    EXPECT_EQ(header[22], "cusp_12");
+    EXPECT_EQ(header[16], "cusp_1");
+    EXPECT_EQ(header[27], "cusp_12");
     EXPECT_EQ(row[0], "\"Ana \"\"la\"\", \u017b\u00f3\u0142w\"");
     EXPECT_EQ(row[1], "1985-07-09");
     EXPECT_EQ(row[2], "08:05:30.25");
     EXPECT_EQ(row[3], "gregorian");
     EXPECT_EQ(row[5], "false");
+    for (std::size_t c : {6, 9, 10, 11, 12})
+      EXPECT_EQ(row[c], "") << header[c];  // no zone, no place
     std::vector<double> numbers = numbers_of(birth, chart);
-    std::vector<std::size_t> columns = {4, 6, 7, 8, 9, 10};
-    for (std::size_t c = 11; c < 23; ++c) columns.push_back(c);
+    std::vector<std::size_t> columns = {4, 7, 8, 13, 14, 15};
+    for (std::size_t c = 16; c < 28; ++c) columns.push_back(c);
     if (with_dwady) {
-      EXPECT_EQ(header[23], "dwada_1_1");
-      EXPECT_EQ(header[24], "dwada_1_2");
-      EXPECT_EQ(header[23 + 12], "dwada_2_1");
+      EXPECT_EQ(header[28], "dwada_1_1");
+      EXPECT_EQ(header[29], "dwada_1_2");
+      EXPECT_EQ(header[28 + 12], "dwada_2_1");
       EXPECT_EQ(header.back(), "dwada_12_12");
       for (int i = 0; i < 144; ++i) {
         numbers.push_back(chart.domy[i]);
-        columns.push_back(23 + i);
+        columns.push_back(28 + i);
       }
     }
     for (std::size_t k = 0; k < numbers.size(); ++k) {

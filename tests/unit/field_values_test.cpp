@@ -199,10 +199,17 @@ TEST(BirthFields, RequiredDefaultsAndZoneNames) {
   EXPECT_EQ(std::get<FieldError>(missing).field, Field::kZone);
   EXPECT_FALSE(std::get<FieldError>(missing).given);
 
+  // A zone name: the offset and summer time from the tz database.
   fields[Field::kZone] = "Europe/Warsaw";
   const auto named = birth_record_from(fields);
-  ASSERT_TRUE(std::holds_alternative<FieldError>(named));
-  EXPECT_NE(std::get<FieldError>(named).what.find("nie jest znana"), std::string::npos);
+  ASSERT_TRUE(std::holds_alternative<BirthRecord>(named));
+  EXPECT_EQ(std::get<BirthRecord>(named).utc_offset_hours, 1);
+  EXPECT_TRUE(std::get<BirthRecord>(named).summer_time);
+  EXPECT_EQ(std::get<BirthRecord>(named).zone, "Europe/Warsaw");
+  fields[Field::kZone] = "Europe/Nowhere";
+  const auto unknown = birth_record_from(fields);
+  ASSERT_TRUE(std::holds_alternative<FieldError>(unknown));
+  EXPECT_NE(std::get<FieldError>(unknown).what.find("nieznana strefa"), std::string::npos);
 
   fields[Field::kZone] = "1";
   const BirthRecord birth = std::get<BirthRecord>(birth_record_from(fields));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "atlas/atlas.h"
+
 namespace houses::atlas::detail {
 namespace {
 
@@ -29,6 +31,25 @@ TEST(NameFolding, CaseDiacriticsAndSeparators) {
        "abc"},  // a broken byte is a separator
   };
   for (const auto& [name, folded] : cases) EXPECT_EQ(fold_name(name), folded) << name;
+}
+
+TEST(NameFolding, AsciiKeepsCaseAndPunctuation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Łódź", "Lodz"},
+      {"Kraków, małopolskie, Polska", "Krakow, malopolskie, Polska"},
+      {"ŚWIĘTOKRZYSKIE", "SWIETOKRZYSKIE"},
+      {"Źródła Żywiec Ńa", "Zrodla Zywiec Na"},
+      {"Saint-Étienne", "Saint-Etienne"},
+      {"Île-de-France", "Ile-de-France"},
+      {"Straße", "Strasse"},
+      {"Ærø", "Aero"},
+      {"Hà Nội", "Ha Noi"},
+      {"Москва", "??????"},
+      {"Nowy\xc2\xa0"
+       "Dwór",
+       "Nowy Dwor"},
+  };
+  for (const auto& [name, ascii] : cases) EXPECT_EQ(houses::atlas::ascii_name(name), ascii) << name;
 }
 
 }  // namespace

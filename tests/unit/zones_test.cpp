@@ -239,8 +239,12 @@ TEST(Zones, ZonesThatDoNotLoadAreErrorsNotUtc) {
 
 TEST(Zones, InvalidClockReadingsAreErrors) {
   const TimeZone warsaw = load("Europe/Warsaw");
-  for (const CivilTime& when : {CivilTime{1990, 2, 30, 12, 0, 0}, CivilTime{1990, 13, 1, 0, 0, 0},
-                                CivilTime{1990, 1, 1, 24, 0, 0}, CivilTime{1990, 1, 1, 0, 0, 60}}) {
+  // Year 0 (a Julian date of year 1 counted in the Gregorian calendar) is a clock reading.
+  EXPECT_TRUE(std::holds_alternative<ZoneOffset>(offset_at(warsaw, {0, 12, 30, 12, 0, 0})));
+  for (const CivilTime& when :
+       {CivilTime{1990, 2, 30, 12, 0, 0}, CivilTime{1990, 13, 1, 0, 0, 0},
+        CivilTime{1990, 1, 1, 24, 0, 0}, CivilTime{1990, 1, 1, 0, 0, 60},
+        CivilTime{10000, 1, 1, 0, 0, 0}, CivilTime{-10000, 1, 1, 0, 0, 0}}) {
     const auto found = offset_at(warsaw, when);
     ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
     EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::invalid_time);

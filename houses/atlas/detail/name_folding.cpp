@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "atlas/atlas.h"
+
 namespace houses::atlas::detail {
 namespace {
 
@@ -127,6 +129,19 @@ char32_t next_code_point(std::string_view text, std::size_t& at, std::size_t& le
 
 bool is_combining_mark(char32_t code) { return code >= 0x300 && code <= 0x36F; }
 
+// Whether a letter of U+00C0 to U+024F or U+1E00 to U+1EFF is a capital:
+// Latin-1 capitals come first, Latin Extended-A and Additional pair each
+// capital with the small letter after it (from U+0139 to U+0148 and U+0179
+// to U+017E with the one before it).
+bool is_capital(char32_t code) {
+  if (code < 0x100) return code <= 0xDE;
+  if (code >= 0x1E00) return code % 2 == 0;
+  if (code == 0x178) return true;
+  if ((code >= 0x139 && code <= 0x148) || (code >= 0x179 && code <= 0x17E)) return code % 2 == 1;
+  if (code < 0x17F) return code % 2 == 0;
+  return false;  // Latin Extended-B: taken as small letters
+}
+
 }  // namespace
 
 std::string fold_name(std::string_view utf8) {
@@ -170,3 +185,38 @@ std::string fold_name(std::string_view utf8) {
 }
 
 }  // namespace houses::atlas::detail
+
+namespace houses::atlas {
+
+std::string ascii_name(std::string_view utf8) {
+  std::string ascii;
+  ascii.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::size_t length = 1;
+    const char32_t code = detail::next_code_point(utf8, at, length);
+    at += length;
+    const char* base = nullptr;
+    if (code < 0x80) {
+      ascii += static_cast<char>(code);
+      continue;
+    }
+    if (detail::is_combining_mark(code)) continue;
+    if (code >= 0xC0 && code < 0x250) base = detail::kLatin[code - 0xC0];
+    if (code >= 0x1E00 && code < 0x1F00) base = detail::kLatinAdditional[code - 0x1E00];
+    if (code == 0xA0) base = " ";
+    if (code == 0x2018 || code == 0x2019 || code == 0x02BC) base = "'";
+    if (code >= 0x2010 && code <= 0x2015) base = "-";
+    if (base == nullptr || *base == '\0') {
+      ascii += '?';
+      continue;
+    }
+    std::string letters(base);
+    if (detail::is_capital(code) && letters != " " && letters != "'" && letters != "-") {
+      letters[0] = static_cast<char>(letters[0] - 'a' + 'A');
+    }
+    ascii += letters;
+  }
+  return ascii;
+}
+
+}  // namespace houses::atlas

@@ -1,0 +1,29 @@
+// --place and --find-place: places from the atlas, which is opened only
+// when one of them is given.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "chart/birth_record.h"
+
+namespace houses::cuspreport {
+
+// What a place gives the chart: the longitude, latitude and zone as option
+// texts (for the options not given), and the place for the record.
+struct PlaceFields {
+  std::string lon, lat, zone;
+  Place place;
+};
+
+// The place `text` names, or the exit status after the message: 2 when it
+// names no place or several (then they are listed), 1 when the atlas
+// cannot be read.
+std::variant<PlaceFields, int> place_fields(std::string_view text);
+
+// --find-place: the matching places, best first, on standard output; 0, or
+// 1 when none matches or the atlas cannot be read.
+int run_find_place(std::string_view text);
+
+}  // namespace houses::cuspreport

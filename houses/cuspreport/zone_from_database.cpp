@@ -1,0 +1,72 @@
+#include "cuspreport/zone_from_database.h"
+
+#include <cmath>
+#include <variant>
+
+#include "install/data_location.h"
+#include "zones/time_zone.h"
+#include "zones/zone_messages.h"
+
+namespace houses::cuspreport {
+namespace {
+
+// The Gregorian date of a Julian-calendar date (the database counts in the
+// proleptic Gregorian calendar), through the day number.
+zones::CivilTime gregorian_civil_time(const BirthRecord& birth) {
+  zones::CivilTime when;
+  long long y = birth.date.year, m = birth.date.month, d = birth.date.day;
+  if (birth.calendar == Calendar::kJulian) {
+    // Julian day number of the Julian date, then its Gregorian date
+    // (Richards' algorithm, Explanatory Supplement, 3rd ed., 15.11).
+    const long long a = (14 - m) / 12;
+    const long long yy = y + 4800 - a, mm = m + 12 * a - 3;
+    const long long jdn = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - 32083;
+    const long long f = jdn + 1401 + (((4 * jdn + 274277) / 146097) * 3) / 4 - 38;
+    const long long e = 4 * f + 3, g = e % 1461 / 4, h = 5 * g + 2;
+    d = h % 153 / 5 + 1;
+    m = (h / 153 + 2) % 12 + 1;
+    y = e / 1461 - 4716 + (14 - m) / 12;
+  }
+  when.year = static_cast<int>(y);
+  when.month = static_cast<int>(m);
+  when.day = static_cast<int>(d);
+  when.hour = static_cast<int>(birth.G);
+  when.minute = static_cast<int>(birth.M);
+  when.second = birth.S;
+  return when;
+}
+
+}  // namespace
+
+std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view name,
+                                           std::optional<bool> summer) {
+  const auto directory = zones::zoneinfo_directory(install::executable_directory());
+  const auto loaded = zones::load_time_zone(name, directory);
+  const zones::CivilTime when = gregorian_civil_time(birth);
+  if (const auto* error = std::get_if<zones::ZoneError>(&loaded)) {
+    return zones::describe_zone_error(*error, name, when);
+  }
+  const zones::SummerChoice choice = !summer   ? zones::SummerChoice::unspecified
+                                     : *summer ? zones::SummerChoice::yes
+                                               : zones::SummerChoice::no;
+  const auto found = zones::offset_at(std::get<zones::TimeZone>(loaded), when, choice);
+  if (const auto* error = std::get_if<zones::ZoneError>(&found)) {
+    std::string reason = zones::describe_zone_error(*error, name, when);
+    if (error->kind == zones::ZoneError::Kind::repeated_time) reason += " (--summer yes|no)";
+    return reason;
+  }
+  const zones::ZoneOffset offset =
+      zones::with_place_mean_time(std::get<zones::ZoneOffset>(found), birth.longitude.degrees);
+  if (summer && *summer != offset.summer_time) {
+    return "według bazy stref w strefie " + std::string(name) + " czas letni " +
+           (offset.summer_time ? "obowiązywał" : "nie obowiązywał") +
+           " o tej godzinie; pomiń --summer albo popraw datę, godzinę lub strefę";
+  }
+  birth.utc_offset_hours = zones::zone_hours_before_summer(offset);
+  birth.summer_time = offset.summer_time;
+  birth.zone = std::string(name);
+  birth.local_mean_time = offset.place_mean_time;
+  return std::nullopt;
+}
+
+}  // namespace houses::cuspreport

@@ -1,0 +1,21 @@
+// A zone name (--zone Europe/Warsaw, a batch row's zone column) made into
+// the birth record's offset and summer time by the tz database, at the
+// birth's own clock time and, for local mean time, its own longitude.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/birth_record.h"
+
+namespace houses::cuspreport {
+
+// Sets birth.utc_offset_hours, summer_time, zone and local_mean_time from
+// the zone `name` at the record's date, clock time and longitude. `summer`
+// (--summer, if given) decides a clock time that happened twice and must
+// agree with the database elsewhere. The Polish reason when it cannot.
+std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view name,
+                                           std::optional<bool> summer);
+
+}  // namespace houses::cuspreport

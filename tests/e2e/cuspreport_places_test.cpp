@@ -1,0 +1,226 @@
+// cuspreport with zone names and places: the offset and summer time from the
+// tz database, places from the atlas (listed, narrowed, refused when
+// ambiguous), the keys and lines they add, and a missing atlas.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace houses::testing {
+namespace {
+
+const std::string kCuspreport = CUSPREPORT_PATH;
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The chart as JSON; an empty object (every key null) if the run failed.
+nlohmann::json chart_json(const std::vector<std::string>& args, const RunOptions& options = {}) {
+  const RunResult result =
+      run_program(kCuspreport, with(args, {"--format", "json", "-o", "-"}), options);
+  EXPECT_TRUE(result.exited(0)) << result.err;
+  if (!result.exited(0)) return nlohmann::json::object();
+  return nlohmann::json::parse(result.out);
+}
+
+const std::vector<std::string> kMay1990 = {"--date", "1990-05-17", "--time", "13:45"};
+
+TEST(CuspreportPlaces, WarsawIsTwoHoursWithSummerTime) {
+  nlohmann::json json = chart_json(with(kMay1990, {"--place", "Warszawa"}));
+  // The dialog's terms: zone 1 and one summer hour, +2 in all.
+  EXPECT_EQ(json["utc_offset_hours"], 1.0);
+  EXPECT_EQ(json["summer_time"], true);
+  EXPECT_EQ(json["zone"], "Europe/Warsaw");
+  EXPECT_EQ(json["place"]["name"], "Warszawa");
+  EXPECT_EQ(json["place"]["region"], "mazowieckie");
+  EXPECT_EQ(json["place"]["country"], "Polska");
+  EXPECT_EQ(json["place"]["geonames_id"], 756135);
+
+  // The same chart as the zone and the coordinates given by hand.
+  nlohmann::json by_hand = chart_json(
+      with(kMay1990, {"--zone", "1", "--summer", "yes", "--lon", "21.01178", "--lat", "52.22977"}));
+  EXPECT_EQ(by_hand["zone"], nullptr);
+  EXPECT_EQ(by_hand["place"], nullptr);
+  for (const char* key : {"julian_day", "sidereal_time_hours", "longitude", "latitude", "cusps"}) {
+    EXPECT_EQ(json[key], by_hand[key]) << key;
+  }
+}
+
+TEST(CuspreportPlaces, ReportNamesTheZoneAndThePlace) {
+  TempDir dir;
+  const RunResult result =
+      run_program(kCuspreport, with(kMay1990, {"--place", "krakow", "-q"}), in_dir(dir.path()));
+  ASSERT_TRUE(result.exited(0)) << result.err;
+  const std::string report = read_file(dir.file("dwady.txt"));
+  EXPECT_NE(report.find("\r\nStrefa czasowa  : 1\r\nCzas letni      : Tak \r\n"
+                        "Nazwa strefy    : Europe/Warsaw, UTC+02:00 (z czasem letnim)\r\n"),
+            std::string::npos)
+      << report.substr(0, 400);
+  EXPECT_NE(report.find("\r\nMiejscowosc     : Krakow, malopolskie, Polska (id 3094802)\r\n"),
+            std::string::npos)
+      << report.substr(0, 400);
+}
+
+TEST(CuspreportPlaces, OptionsOverrideThePlace) {
+  nlohmann::json json =
+      chart_json(with(kMay1990, {"--place", "Kraków", "--lon", "20E00", "--zone", "3"}));
+  EXPECT_EQ(json["longitude"], 20.0);
+  EXPECT_EQ(json["latitude"].get<double>(), static_cast<double>(50.06143f));
+  EXPECT_EQ(json["utc_offset_hours"], 3.0);
+  EXPECT_EQ(json["summer_time"], false);
+  EXPECT_EQ(json["zone"], nullptr);
+  EXPECT_EQ(json["place"]["geonames_id"], 3094802);
+}
+
+struct ZoneCase {
+  const char* what;
+  std::vector<std::string> args;
+  double utc_offset_hours;
+  bool summer_time;
+};
+
+TEST(CuspreportPlaces, ZoneNamesGiveTheDatabasesOffset) {
+  const std::vector<std::string> warsaw = {"--zone", "Europe/Warsaw", "--lon",
+                                           "21E00",  "--lat",         "52N13"};
+  const ZoneCase cases[] = {
+      {"summer 1977", with(warsaw, {"--date", "1977-07-01", "--time", "12:00"}), 1, true},
+      {"winter 2000", with(warsaw, {"--date", "2000-01-01", "--time", "00:10"}), 1, false},
+      {"Warsaw Mean Time 1890", with(warsaw, {"--date", "1890-06-01", "--time", "12:00"}), 1.4,
+       false},
+      {"overlap, summer",
+       with(warsaw, {"--date", "1990-09-30", "--time", "02:30", "--summer", "yes"}), 1, true},
+      {"overlap, winter",
+       with(warsaw, {"--date", "1990-09-30", "--time", "02:30", "--summer", "no"}), 1, false},
+      {"Buenos Aires",
+       {"--zone", "America/Argentina/Buenos_Aires", "--date", "1985-07-09", "--time", "08:00",
+        "--lon", "58W23", "--lat", "34S36"},
+       -3,
+       false},
+      {"Buenos Aires by place",
+       {"--place", "Buenos Aires, Argentyna", "--date", "1985-07-09", "--time", "08:00"},
+       -3,
+       false},
+  };
+  for (const ZoneCase& c : cases) {
+    nlohmann::json json = chart_json(c.args);
+    EXPECT_EQ(json["utc_offset_hours"], c.utc_offset_hours) << c.what;
+    EXPECT_EQ(json["summer_time"], c.summer_time) << c.what;
+  }
+}
+
+// Before standard time every zone kept local mean time: dates of the Julian
+// calendar, even those the Gregorian one lacks, get the place's own.
+TEST(CuspreportPlaces, JulianDatesGetThePlacesMeanTime) {
+  for (const char* date : {"1500-02-29", "0001-01-01"}) {
+    nlohmann::json json = chart_json({"--zone", "Europe/Warsaw", "--date", date, "--time", "12:00",
+                                      "--lon", "21E00", "--lat", "52N13", "--calendar", "julian"});
+    EXPECT_EQ(json["utc_offset_hours"], 1.4) << date;
+    EXPECT_EQ(json["calendar"], "julian") << date;
+  }
+}
+
+TEST(CuspreportPlaces, LocalMeanTimeOfThePlace) {
+  const std::vector<std::string> args = {"--zone", "Europe/Warsaw", "--date", "1870-01-01",
+                                         "--time", "12:00",         "--lon",  "19.93658",
+                                         "--lat",  "50.06143"};
+  nlohmann::json json = chart_json(args);
+  EXPECT_DOUBLE_EQ(json["utc_offset_hours"].get<double>(), json["longitude"].get<double>() / 15);
+  TempDir dir;
+  const RunResult result = run_program(kCuspreport, with(args, {"-q"}), in_dir(dir.path()));
+  ASSERT_TRUE(result.exited(0)) << result.err;
+  EXPECT_NE(read_file(dir.file("dwady.txt"))
+                .find("Nazwa strefy    : Europe/Warsaw, UTC+01:19:44.8 (czas sredni miejscowy "
+                      "miejsca urodzenia)"),
+            std::string::npos);
+}
+
+struct RefusedCase {
+  const char* what;
+  std::vector<std::string> args;
+  const char* message;  // a part of standard error
+};
+
+TEST(CuspreportPlaces, RefusedWithStatusTwoAndNoFile) {
+  const std::vector<std::string> warsaw = {"--zone", "Europe/Warsaw", "--lon",
+                                           "21E00",  "--lat",         "52N13"};
+  const RefusedCase cases[] = {
+      {"spring gap", with(warsaw, {"--date", "1990-03-25", "--time", "02:30"}),
+       "nie było godziny 02:30 dnia 1990-03-25: zegary przestawiono z +01:00 na +02:00"},
+      {"autumn overlap", with(warsaw, {"--date", "1990-09-30", "--time", "02:30"}),
+       "wystąpiła dwa razy"},
+      {"summer time denied by the database",
+       with(warsaw, {"--date", "1990-05-17", "--time", "13:45", "--summer", "no"}),
+       "czas letni obowiązywał"},
+      {"unknown zone",
+       {"--zone", "Europe/Nowhere", "--date", "1990-05-17", "--time", "13:45", "--lon", "21E00",
+        "--lat", "52N13"},
+       "nieznana strefa czasowa „Europe/Nowhere”"},
+      {"ambiguous place", with(kMay1990, {"--place", "Osiek"}),
+       "„Osiek” pasuje do kilku miejscowości"},
+      {"ambiguous in a country", with(kMay1990, {"--place", "Paris, US"}), "[id 4717560]"},
+      {"no such place", with(kMay1990, {"--place", "Xyzzyqq"}),
+       "w atlasie nie ma miejscowości „Xyzzyqq”"},
+  };
+  for (const RefusedCase& c : cases) {
+    TempDir dir;
+    const RunResult result = run_program(kCuspreport, c.args, in_dir(dir.path()));
+    EXPECT_TRUE(result.exited(2)) << c.what << ": " << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
+    EXPECT_TRUE(dir.entries().empty()) << c.what;
+  }
+}
+
+TEST(CuspreportPlaces, FindPlaceListsBestFirst) {
+  const RunResult krakow = run_program(kCuspreport, {"--find-place", "krakow"}, {});
+  ASSERT_TRUE(krakow.exited(0)) << krakow.err;
+  EXPECT_EQ(krakow.out.rfind("Kraków, małopolskie, Polska — 755050 mieszk., szer. 50.06143, dł. "
+                             "19.93658, Europe/Warsaw [id 3094802]\n",
+                             0),
+            0u)
+      << krakow.out;
+  const RunResult wies = run_program(kCuspreport, {"--find-place", "Nowa Wieś"}, {});
+  ASSERT_TRUE(wies.exited(0)) << wies.err;
+  EXPECT_EQ(wies.out.rfind("Nowa Wieś, małopolskie", 0), 0u) << wies.out;
+  EXPECT_NE(wies.out.find("\nNowa Wieś Wielka, kujawsko-pomorskie"), std::string::npos);
+  const RunResult none = run_program(kCuspreport, {"--find-place", "Xyzzyqq"}, {});
+  EXPECT_TRUE(none.exited(1));
+  EXPECT_EQ(none.out, "");
+  EXPECT_NE(none.err.find("w atlasie nie ma miejscowości „Xyzzyqq”"), std::string::npos);
+}
+
+TEST(CuspreportPlaces, WithoutTheAtlasOnlyPlacesFail) {
+  TempDir dir;
+  const std::string missing = "HOUSES_ATLAS=" + dir.file("none.bin");
+  const RunResult place = run_program(kCuspreport, with(kMay1990, {"--place", "Warszawa"}),
+                                      RunOptions().with_env(missing));
+  EXPECT_TRUE(place.exited(1)) << place.err;
+  EXPECT_NE(place.err.find("nie można otworzyć atlasu miejscowości " + dir.file("none.bin")),
+            std::string::npos)
+      << place.err;
+  const RunResult find =
+      run_program(kCuspreport, {"--find-place", "krakow"}, RunOptions().with_env(missing));
+  EXPECT_TRUE(find.exited(1)) << find.err;
+
+  // A chart that names no place does not need the atlas: whatever is in its
+  // place (here a FIFO that no one writes) makes no difference.
+  const std::string fifo = dir.file("atlas.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  RunOptions unopened = RunOptions().with_env("HOUSES_ATLAS=" + fifo);
+  unopened.timeout_seconds = 20;
+  const RunResult chart =
+      run_program(kCuspreport,
+                  with(kMay1990, {"--zone", "Europe/Warsaw", "--lon", "21E00", "--lat", "52N13",
+                                  "--format", "json", "-o", "-"}),
+                  unopened);
+  EXPECT_TRUE(chart.exited(0)) << chart.err;
+  EXPECT_EQ(chart.err, "");
+}
+
+}  // namespace
+}  // namespace houses::testing
