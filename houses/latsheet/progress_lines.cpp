@@ -1,6 +1,7 @@
 #include "latsheet/progress_lines.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "system/helper_thread.h"
 
@@ -19,7 +20,13 @@ ProgressLines::ProgressLines(Console& console, const Grid& grid, bool default_ru
       grid_(grid),
       default_run_(default_run),
       on_terminal_(console.output_is_terminal()) {
-  if (on_terminal_) thread_ = start_helper_thread([this] { show_as_begun(); }, false);
+  if (!on_terminal_) return;
+  // Without a thread of their own (the system would not start one) the
+  // lines are shown by finish().
+  try {
+    thread_ = start_helper_thread([this] { show_as_begun(); }, false);
+  } catch (const std::system_error&) {
+  }
 }
 
 ProgressLines::~ProgressLines() { finish(); }
@@ -58,8 +65,7 @@ void ProgressLines::show_as_begun() {
 }
 
 void ProgressLines::finish() {
-  if (on_terminal_) {
-    if (!thread_.joinable()) return;
+  if (thread_.joinable()) {
     {
       std::lock_guard lock(mutex_);
       finishing_ = true;
