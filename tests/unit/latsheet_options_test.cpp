@@ -2,6 +2,7 @@
 // file they give; values that are refused.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ TEST(LatsheetOptions, ObliquityGivenOrOfAYear) {
   Options given;
   ASSERT_EQ(read({"--obliquity", "23.5"}, given), std::nullopt);
   EXPECT_EQ(given.grid.obliquity_degrees, 23.5);
-  EXPECT_EQ(given.grid.E, 23.5L / 180 * static_cast<long double>(3.141592653589793));
+  EXPECT_EQ(given.grid.E, 23.5L / 180 * static_cast<long double>(std::numbers::pi));
   EXPECT_FALSE(given.is_default());
 
   // The mean obliquity of J2000 is 84381.448 seconds of arc; 1 January 0h
@@ -80,7 +81,7 @@ TEST(LatsheetOptions, ObliquityGivenOrOfAYear) {
   EXPECT_NEAR(year2000.grid.obliquity_degrees, (84381.448L - 46.815L * T) / 3600, 1e-12);
   EXPECT_EQ(year2000.grid.E, obliquity_of_year(2000).E);
   EXPECT_NEAR(static_cast<double>(year2000.grid.E),
-              year2000.grid.obliquity_degrees / 180 * 3.141592653589793, 1e-15);
+              year2000.grid.obliquity_degrees / 180 * std::numbers::pi, 1e-15);
 
   // A century earlier the obliquity was larger by about 46.8 seconds of arc.
   Options year1900;

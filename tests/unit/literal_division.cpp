@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace houses {
 namespace {
@@ -12,7 +13,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using ld = long double;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kHalfPi = 1.5707963267948966;  // nearest double to pi/2
 // pi/2 to the 9 decimals the tables were built with (2.05e-10 more than pi/2):
