@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "chart/birth_record.h"
+#include "chart/chart_planets.h"
 #include "chart/dwada_division.h"
 
 namespace houses {
@@ -27,11 +29,19 @@ struct Chart {
   // Where each dwada begins, degrees: entry 12 * (house - 1) + (dwada - 1).
   std::array<double, kDwady> domy;
 
+  // The Sun, the Moon and the planets with their houses and dwady, when
+  // asked for (add_planets); none otherwise.
+  std::optional<ChartPlanets> planets;
+
   // The cusp of house 1..12: its first dwada.
   double cusp(int house) const { return domy[kDwadyPerHouse * (house - 1)]; }
 };
 
 Chart compute_chart(const BirthRecord& birth);
+
+// Computes the chart's planets for its Julian Day and places them among its
+// dwady.
+void add_planets(Chart& chart);
 
 // Universal Time from the clock time as typed: ((S / 60 + M) / 60 + G),
 // less the offset, less one more hour for summer time, each step in extended

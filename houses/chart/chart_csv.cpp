@@ -41,7 +41,7 @@ void append_place_columns(std::string& out, const std::optional<Place>& place) {
 
 }  // namespace
 
-void append_csv_header(std::string& out, bool with_dwady) {
+void append_csv_header(std::string& out, bool with_dwady, bool with_planets) {
   out +=
       "name,date,time,calendar,utc_offset_hours,summer_time,zone,longitude,latitude,place_name,"
       "place_region,place_country,place_geonames_id,julian_day,sidereal_time_hours,ramc_degrees";
@@ -50,6 +50,15 @@ void append_csv_header(std::string& out, bool with_dwady) {
     for (int house = 1; house <= 12; ++house) {
       for (int dwada = 1; dwada <= kDwadyPerHouse; ++dwada) {
         out += ",dwada_" + std::to_string(house) + "_" + std::to_string(dwada);
+      }
+    }
+  }
+  if (with_planets) {
+    for (planets::Body body : planets::kBodies) {
+      for (std::string_view column : {"_longitude", "_house", "_dwada"}) {
+        out += ',';
+        out += planets::body_id(body);
+        out += column;
       }
     }
   }
@@ -107,8 +116,20 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
       }
     }
   }
-  numbers.put('\n');
   out += numbers.text();
+  if (chart.planets) {
+    for (int i = 0; i < planets::kBodyCount; ++i) {
+      out += ',';
+      const double longitude = chart.planets->positions.bodies[i].longitude;
+      if (std::isfinite(longitude)) append_shortest(out, longitude);
+      const std::optional<planets::Placement>& placed = chart.planets->placements[i];
+      out += ',';
+      if (placed) out += std::to_string(placed->house);
+      out += ',';
+      if (placed) out += std::to_string(placed->dwada);
+    }
+  }
+  out += '\n';
 }
 
 }  // namespace houses

@@ -12,11 +12,14 @@
 namespace houses {
 
 // name,date,time,calendar,utc_offset_hours,summer_time,longitude,latitude,
-// julian_day,sidereal_time_hours,ramc_degrees,cusp_1,...,cusp_12 and, with
-// the dwady, dwada_1_1,...,dwada_12_12.
-void append_csv_header(std::string& out, bool with_dwady);
+// julian_day,sidereal_time_hours,ramc_degrees,cusp_1,...,cusp_12, with
+// the dwady dwada_1_1,...,dwada_12_12, and with the planets
+// <body>_longitude,<body>_house,<body>_dwada for each body from sun to
+// mean_node.
+void append_csv_header(std::string& out, bool with_dwady, bool with_planets = false);
 
-// One row; a value that is not a number is an empty field.
+// One row, with the planets' columns when the chart has its planets; a value
+// that is not a number, or a body without a position, is an empty field.
 void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& chart,
                       bool with_dwady);
 

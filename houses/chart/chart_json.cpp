@@ -54,6 +54,46 @@ void append_place(std::string& out, const std::optional<Place>& place) {
   out += '}';
 }
 
+// "planets": one object per body, in the report's order; a body without a
+// position has null numbers and its house and dwada null, and says why.
+void append_planets(std::string& out, const ChartPlanets& planets) {
+  append_key(out, "planets");
+  for (int i = 0; i < planets::kBodyCount; ++i) {
+    const planets::BodyPosition& body = planets.positions.bodies[i];
+    const std::optional<planets::Placement>& placed = planets.placements[i];
+    out += i == 0 ? "[{" : ",{";
+    append_key(out, "body");
+    append_string(out, planets::body_id(body.body));
+    out += ',';
+    append_key(out, "longitude");
+    append_number(out, body.longitude);
+    out += ',';
+    append_key(out, "latitude");
+    append_number(out, body.latitude);
+    out += ',';
+    append_key(out, "speed");
+    append_number(out, body.speed);
+    out += ',';
+    append_key(out, "retrograde");
+    out += !body.available() ? "null" : body.retrograde ? "true" : "false";
+    out += ',';
+    append_key(out, "house");
+    out += placed ? std::to_string(placed->house) : "null";
+    out += ',';
+    append_key(out, "dwada");
+    out += placed ? std::to_string(placed->dwada) : "null";
+    out += ',';
+    append_key(out, "note");
+    if (body.available()) {
+      out += "null";
+    } else {
+      append_string(out, planets::availability_note(body.availability));
+    }
+    out += '}';
+  }
+  out += ']';
+}
+
 }  // namespace
 
 void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& chart) {
@@ -111,7 +151,12 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   put("],\"dwady\":[", chart.domy[0]);
   for (int i = 1; i < kDwady; ++i) put(",", chart.domy[i]);
   out += numbers.text();
-  out += "]}";
+  out += ']';
+  if (chart.planets) {
+    out += ',';
+    append_planets(out, *chart.planets);
+  }
+  out += '}';
 }
 
 }  // namespace houses

@@ -14,8 +14,12 @@ namespace houses {
 // Appends the object, without a line break. Keys in this order: name (null
 // when none), date, time, calendar, utc_offset_hours, summer_time,
 // longitude, latitude, julian_day, sidereal_time_hours, ramc_degrees, cusps
-// (houses 1 to 12), dwady (house 1 dwada 1 first). A value that is not a
-// number (a division that broke down) is null.
+// (houses 1 to 12), dwady (house 1 dwada 1 first) and, when the chart has
+// its planets, planets: a list of objects with body ("sun" ... "mean_node"),
+// longitude, latitude, speed (degrees a day), retrograde, house, dwada and
+// note (why a body has no position; null when it has one), every value null
+// where the body has none. A value that is not a number (a division that
+// broke down) is null.
 void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& chart);
 
 }  // namespace houses

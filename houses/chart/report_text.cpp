@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "atlas/atlas.h"
 #include "chart/shortest_number.h"
@@ -113,6 +114,31 @@ void write_dwada(TextStream& domy_plik, int i, double longitude, std::int16_t& n
   domy_plik << setw(2) << p.h << sign_spaced(p.j) << setw(2) << p.m << "." << setw(1) << p.s1;
 }
 
+// The planets' section after the dwady, one line per body:
+//   "Slonce    :  26 Ta 18.8     Dom 10   Dwada  5"
+//   "Saturn    :  25 Cp 12.8  R  Dom  4   Dwada  8"
+// and for a body without a position its dashes and why.
+void write_planets(TextStream& domy_plik, const ChartPlanets& planets) {
+  domy_plik << "\n\nPlanety (pozycje pozorne, geocentryczne, R - ruch wsteczny):";
+  for (int i = 0; i < planets::kBodyCount; ++i) {
+    const planets::BodyPosition& body = planets.positions.bodies[i];
+    const std::string_view name = planet_name_ascii(body.body);
+    domy_plik << "\n" << name << std::string(10 - name.size(), ' ') << ":  ";
+    const ZodiacalForm p = zodiacal_form(body.longitude, Minutes::kTruncated);
+    if (!body.available() || !p.defined) {
+      domy_plik << "-- -- --.-     " << planets::availability_note(body.availability);
+      continue;
+    }
+    domy_plik << setw(2) << p.h << sign_spaced(p.j) << setw(2) << p.m << "." << setw(1) << p.s1;
+    domy_plik << (body.retrograde ? "  R  " : "     ");
+    if (const auto& placed = planets.placements[i]) {
+      domy_plik << "Dom " << setw(2) << placed->house << "   Dwada " << setw(2) << placed->dwada;
+    } else {
+      domy_plik << "Dom --   Dwada --";
+    }
+  }
+}
+
 }  // namespace
 
 void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart) {
@@ -123,6 +149,7 @@ void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& 
   write_time_lines(domy_plik, birth);
   write_location_lines(domy_plik, birth, chart);
   write_listing(domy_plik, chart.Czas_G, chart.RAMC, chart.domy);
+  if (chart.planets) write_planets(domy_plik, *chart.planets);
 }
 
 void write_listing(TextStream& domy_plik, double Czas_G, double RAMC,

@@ -14,7 +14,9 @@ namespace houses {
 // yet set): the header; a date line for every rejected date and the
 // accepted one, with a line saying so when the date counts in the Julian
 // calendar; the time, zone and summer-time lines; the longitude and
-// latitude lines; then the listing below.
+// latitude lines; then the listing below; then, when the chart has its
+// planets, their section: one line per body with its position in the same
+// notation, "R" when retrograde, its house and dwada.
 void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart);
 
 // The report from the sidereal-time line on, with the stream's precision at

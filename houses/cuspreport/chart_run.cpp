@@ -40,7 +40,7 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
     }
     case Format::kCsv: {
       std::string text;
-      append_csv_header(text, options.dwady);
+      append_csv_header(text, options.dwady, options.planets);
       append_chart_csv(text, birth, chart, options.dwady);
       return sink.write(text);
     }
@@ -76,7 +76,8 @@ int run_chart(const Options& options) {
   }
   BirthRecord& birth = std::get<BirthRecord>(record);
   if (place) birth.place = place->place;
-  const Chart chart = compute_chart(birth);
+  Chart chart = compute_chart(birth);
+  if (options.planets) add_planets(chart);
 
   const std::string output = options.output.value_or(default_output(options.format));
   Destination destination(output);

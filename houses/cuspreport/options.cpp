@@ -35,6 +35,8 @@ constexpr std::string_view kHelp =
     "  -o, --output PLIK      plik wyniku, - to standardowe wyjście (domyślnie\n"
     "                         \"dwady.txt\" dla text, standardowe wyjście dla reszty)\n"
     "  --dwady                w csv także 144 dwady\n"
+    "  --planets              także Słońce, Księżyc, planety i węzeł średni: ich\n"
+    "                         pozycje, domy i dwady (w każdym formacie)\n"
     "  --batch PLIK           karty z pliku CSV (- to standardowe wejście), nagłówek\n"
     "                         z kolumn name,date,time,calendar,zone,summer,lon,lat\n"
     "  -q, --quiet            bez podsumowania na standardowym wyjściu\n"
@@ -118,6 +120,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
   app.add_flag("--dwady", options.dwady);
+  app.add_flag("--planets", options.planets);
   app.add_flag("-q,--quiet", options.quiet);
 
   try {

@@ -35,6 +35,7 @@ struct Options {
   Format format = Format::kText;          // --format
   std::optional<std::string> output;      // -o FILE, "-" standard output
   bool dwady = false;                     // --dwady: the 144 dwady in CSV too
+  bool planets = false;                   // --planets: the Sun, the Moon and the planets too
   bool quiet = false;                     // -q: no summary
 
   // The birth values given as options, to be checked as a record.

@@ -38,6 +38,37 @@ std::string chart_summary(const Chart& chart, std::string_view file_name) {
     if (house == 10) text += "   medium coeli (MC)";
     text += '\n';
   }
+  if (chart.planets) {
+    text += "Planety:\n";
+    for (int i = 0; i < planets::kBodyCount; ++i) {
+      const planets::BodyPosition& body = chart.planets->positions.bodies[i];
+      const std::string_view name = planet_name(body.body);
+      text += "  ";
+      text += name;
+      // Pad by letters, not bytes: the Polish letters take two bytes each.
+      std::size_t letters = 0;
+      for (unsigned char c : name) letters += (c & 0xC0) != 0x80;
+      text.append(letters < 10 ? 10 - letters : 0, ' ');
+      text += ' ';
+      if (!body.available()) {
+        text += "-- -- --.-   ";
+        text += planets::availability_note(body.availability);
+        text += '\n';
+        continue;
+      }
+      append_position(text, body.longitude);
+      text += body.retrograde ? " R  " : "    ";
+      if (const auto& placed = chart.planets->placements[i]) {
+        text += "dom ";
+        append_width(text, placed->house, 2);
+        text += ", dwada ";
+        append_width(text, placed->dwada, 2);
+      } else {
+        text += "dom --, dwada --";
+      }
+      text += '\n';
+    }
+  }
   text += "Zapisano plik \"";
   text += file_name;
   text += "\".\n";

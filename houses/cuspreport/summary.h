@@ -1,6 +1,7 @@
 // The short summary the command line shows after writing a chart to a file:
 // the twelve cusps in the report's notation, the ascendant and the
-// midheaven named, and the file written.
+// midheaven named, the bodies with their houses and dwady when the chart has
+// them, and the file written.
 #pragma once
 
 #include <string>

@@ -72,7 +72,7 @@ std::string_view availability_note(Availability availability) {
     case Availability::kAvailable:
       return "";
     case Availability::kOutsidePlutoSeries:
-      return "Pluton: poza zakresem szeregu Meeusa (lata 1885-2099)";
+      return "poza zakresem szeregu Meeusa (lata 1885-2099)";
     case Availability::kOutsideModelRange:
       return "poza zakresem modelu (lata 1000-3000)";
   }

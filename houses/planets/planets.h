@@ -50,7 +50,7 @@ enum class Availability {
 
 // Why a body has no position, one line in Polish, plain ASCII ("" when it
 // has one): "poza zakresem modelu (lata 1000-3000)",
-// "Pluton: poza zakresem szeregu Meeusa (lata 1885-2099)".
+// "poza zakresem szeregu Meeusa (lata 1885-2099)".
 std::string_view availability_note(Availability availability);
 
 struct BodyPosition {

@@ -241,7 +241,7 @@ TEST(PlanetPositions, NotAvailableOutsideTheModels) {
   EXPECT_EQ(availability_note(Availability::kOutsideModelRange),
             "poza zakresem modelu (lata 1000-3000)");
   EXPECT_EQ(availability_note(Availability::kOutsidePlutoSeries),
-            "Pluton: poza zakresem szeregu Meeusa (lata 1885-2099)");
+            "poza zakresem szeregu Meeusa (lata 1885-2099)");
 }
 
 TEST(PlanetPositions, BodiesInTheReportsOrderWithTheirKeys) {

@@ -1,0 +1,29 @@
+// The planets of a chart, when asked for: the Sun, the Moon, the planets and
+// the mean node at the birth moment, each with the house and dwada it stands
+// in, and the bodies' names as the report and the screen write them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "planets/planets.h"
+
+namespace houses {
+
+struct ChartPlanets {
+  planets::PlanetPositions positions;  // for the chart's Julian Day (UT)
+  // House and dwada of each body, in planets::kBodies order; none for a body
+  // without a position or when the division's points are not numbers.
+  std::array<std::optional<planets::Placement>, planets::kBodyCount> placements;
+};
+
+// The body's Polish name in plain ASCII, for the report: "Slonce", "Ksiezyc",
+// "Merkury", "Wenus", "Mars", "Jowisz", "Saturn", "Uran", "Neptun", "Pluton",
+// "Wezel sr." (the mean node).
+std::string_view planet_name_ascii(planets::Body body);
+
+// The same in UTF-8, for the screen: "Słońce", "Księżyc", ..., "Węzeł śr.".
+std::string_view planet_name(planets::Body body);
+
+}  // namespace houses

@@ -1,0 +1,87 @@
+// cuspreport --planets: the report as without the option, then the planets'
+// section (pinned by a small golden file); the planets in JSON and CSV; the
+// summary; the help.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace houses::testing {
+namespace {
+
+const std::string kCuspreport = CUSPREPORT_PATH;
+const std::string kGolden = GOLDEN_DIR;
+
+// 1990-05-17 at 13:45 summer time in Warsaw.
+const std::vector<std::string> kWarsaw = {"--date", "1990-05-17", "--time",   "13:45",
+                                          "--zone", "1",          "--summer", "yes",
+                                          "--lon",  "21E01",      "--lat",    "52N14"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(CuspreportPlanets, ReportGainsTheSectionAndNothingElseChanges) {
+  TempDir plain_dir, planets_dir;
+  const RunResult plain = run_program(kCuspreport, kWarsaw, in_dir(plain_dir.path()));
+  ASSERT_TRUE(plain.exited(0)) << plain.err;
+  const RunResult planets =
+      run_program(kCuspreport, with(kWarsaw, {"--planets"}), in_dir(planets_dir.path()));
+  ASSERT_TRUE(planets.exited(0)) << planets.err;
+  EXPECT_EQ(planets.err, "");
+
+  const std::string without = read_file(plain_dir.file("dwady.txt"));
+  const std::string report = read_file(planets_dir.file("dwady.txt"));
+  ASSERT_GT(report.size(), without.size());
+  EXPECT_EQ(report.substr(0, without.size()), without);
+  EXPECT_EQ(report.substr(without.size()), read_file(kGolden + "/warsaw_1990.planets.txt"));
+
+  // The summary: the cusps as before, then the bodies, then the file.
+  EXPECT_EQ(planets.out.substr(0, plain.out.rfind("Zapisano")),
+            plain.out.substr(0, plain.out.rfind("Zapisano")));
+  EXPECT_NE(planets.out.find("Planety:\n  Słońce     26 Ta 18.8    dom  9, dwada  8\n"),
+            std::string::npos)
+      << planets.out;
+  EXPECT_NE(planets.out.find("\n  Saturn     25 Cp 12.7 R  dom  4, dwada 12\n"), std::string::npos);
+}
+
+TEST(CuspreportPlanets, JsonAndCsvCarryEveryBody) {
+  const RunResult json =
+      run_program(kCuspreport, with(kWarsaw, {"--planets", "--format", "json"}), {});
+  ASSERT_TRUE(json.exited(0)) << json.err;
+  const nlohmann::json chart = nlohmann::json::parse(json.out);
+  ASSERT_EQ(chart["planets"].size(), 11u);
+  const char* ids[] = {"sun",    "moon",   "mercury", "venus", "mars",     "jupiter",
+                       "saturn", "uranus", "neptune", "pluto", "mean_node"};
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(chart["planets"][i]["body"], ids[i]);
+    EXPECT_GE(chart["planets"][i]["house"].get<int>(), 1);
+    EXPECT_LE(chart["planets"][i]["dwada"].get<int>(), 12);
+  }
+  EXPECT_EQ(chart["planets"][0]["house"], 9);
+  EXPECT_EQ(chart["planets"][0]["dwada"], 8);
+  EXPECT_EQ(chart["planets"][6]["retrograde"], true);
+
+  const RunResult csv =
+      run_program(kCuspreport, with(kWarsaw, {"--planets", "--format", "csv"}), {});
+  ASSERT_TRUE(csv.exited(0)) << csv.err;
+  const std::string header = csv.out.substr(0, csv.out.find('\n'));
+  EXPECT_NE(header.find(",cusp_12,sun_longitude,sun_house,sun_dwada,moon_longitude,"),
+            std::string::npos);
+  EXPECT_TRUE(header.ends_with(",mean_node_longitude,mean_node_house,mean_node_dwada")) << header;
+  const RunResult plain_csv = run_program(kCuspreport, with(kWarsaw, {"--format", "csv"}), {});
+  EXPECT_EQ(plain_csv.out.find("sun_"), std::string::npos);
+}
+
+TEST(CuspreportPlanets, HelpNamesTheOption) {
+  const RunResult help = run_program(kCuspreport, {"--help"}, {});
+  ASSERT_TRUE(help.exited(0));
+  EXPECT_NE(help.out.find("  --planets  "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace houses::testing
