@@ -25,11 +25,12 @@ std::string allowed_columns() {
 }  // namespace
 
 BatchRows::BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
-                     BirthFields defaults)
+                     BirthFields defaults, bool with_planets)
     : reader_(input),
       where_(std::move(where)),
       format_(format),
       with_dwady_(with_dwady),
+      with_planets_(with_planets),
       defaults_(defaults) {
   columns_.fill(-1);
 }
@@ -95,7 +96,7 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
                                      const std::function<void(const std::string&)>& report) {
   std::string text;
   text.reserve(2 * kFlushSize);
-  if (format_ == Format::kCsv) append_csv_header(text, with_dwady_);
+  if (format_ == Format::kCsv) append_csv_header(text, with_dwady_, with_planets_);
 
   CsvRecord record;
   for (;;) {
@@ -134,7 +135,8 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
       continue;
     }
     const BirthRecord& chart_birth = std::get<BirthRecord>(birth);
-    const Chart chart = compute_chart(chart_birth);
+    Chart chart = compute_chart(chart_birth);
+    if (with_planets_) add_planets(chart);
     if (format_ == Format::kJson) {
       append_chart_json(text, chart_birth, chart);
       text += '\n';

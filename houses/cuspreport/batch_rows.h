@@ -23,8 +23,9 @@ class BatchRows {
   //  where       how the input is named in messages ("births.csv")
   //  format      json or csv
   //  defaults    values for the columns the file does not have
+  //  with_planets  the bodies with their houses and dwady in every record
   BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
-            BirthFields defaults);
+            BirthFields defaults, bool with_planets = false);
 
   enum class Status { kDone, kUsageError, kReadError, kWriteError };
 
@@ -50,6 +51,7 @@ class BatchRows {
   std::string where_;
   Format format_;
   bool with_dwady_;
+  bool with_planets_;
   BirthFields defaults_;
   std::vector<std::string> header_;
   std::array<int, kFieldCount> columns_{};  // the column of each field, -1 for none

@@ -52,7 +52,7 @@ int run_batch(const Options& options) {
                          "\": " + system_reason(input.open_error()));
   }
   BatchRows rows(input.source(), input.shown_name(), options.format, options.dwady,
-                 options.birth_fields());
+                 options.birth_fields(), options.planets);
   auto read_failure = [&] {
     report_error(kProgramName, "błąd odczytu " + input.shown_name() + ": " +
                                    system_reason(input.source().error()));

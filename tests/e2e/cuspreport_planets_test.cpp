@@ -3,6 +3,7 @@
 // summary; the help.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -75,6 +76,39 @@ TEST(CuspreportPlanets, JsonAndCsvCarryEveryBody) {
   EXPECT_TRUE(header.ends_with(",mean_node_longitude,mean_node_house,mean_node_dwada")) << header;
   const RunResult plain_csv = run_program(kCuspreport, with(kWarsaw, {"--format", "csv"}), {});
   EXPECT_EQ(plain_csv.out.find("sun_"), std::string::npos);
+}
+
+// A batch carries the bodies in every record, Pluto empty where its series
+// does not reach.
+TEST(CuspreportPlanets, BatchRecordsCarryTheBodies) {
+  const std::string births =
+      "name,date,time,zone,summer,lon,lat\n"
+      "a,1990-05-17,13:45,1,yes,21E01,52N14\n"
+      "b,1850-01-02,06:00,1,no,21E01,52N14\n";
+  const RunResult csv = run_program(kCuspreport, {"--batch", "-", "--format", "csv", "--planets"},
+                                    RunOptions().with_input(births));
+  ASSERT_TRUE(csv.exited(0)) << csv.err;
+  std::vector<std::string> rows;
+  for (std::size_t start = 0, end; (end = csv.out.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    rows.push_back(csv.out.substr(start, end - start));
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  auto fields = [](const std::string& row) { return std::count(row.begin(), row.end(), ',') + 1; };
+  EXPECT_EQ(fields(rows[0]), 23 + 33);
+  EXPECT_EQ(fields(rows[1]), fields(rows[0]));
+  EXPECT_EQ(fields(rows[2]), fields(rows[0]));
+  EXPECT_NE(rows[2].find(",,,,"), std::string::npos) << "no Pluto in 1850: " << rows[2];
+
+  const RunResult json = run_program(kCuspreport, {"--batch", "-", "--format", "json", "--planets"},
+                                     RunOptions().with_input(births));
+  ASSERT_TRUE(json.exited(0)) << json.err;
+  const std::size_t first_end = json.out.find('\n');
+  const nlohmann::json a = nlohmann::json::parse(json.out.substr(0, first_end));
+  const nlohmann::json b = nlohmann::json::parse(json.out.substr(first_end + 1));
+  EXPECT_EQ(a["planets"][9]["house"], 3);
+  EXPECT_TRUE(b["planets"][9]["longitude"].is_null());
+  EXPECT_EQ(b["planets"][9]["note"], "poza zakresem szeregu Meeusa (lata 1885-2099)");
 }
 
 TEST(CuspreportPlanets, HelpNamesTheOption) {
