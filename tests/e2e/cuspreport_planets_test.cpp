@@ -95,7 +95,10 @@ TEST(CuspreportPlanets, BatchRecordsCarryTheBodies) {
   }
   ASSERT_EQ(rows.size(), 3u);
   auto fields = [](const std::string& row) { return std::count(row.begin(), row.end(), ',') + 1; };
-  EXPECT_EQ(fields(rows[0]), 23 + 33);
+  const RunResult plain = run_program(kCuspreport, {"--batch", "-", "--format", "csv"},
+                                      RunOptions().with_input(births));
+  ASSERT_TRUE(plain.exited(0)) << plain.err;
+  EXPECT_EQ(fields(rows[0]), fields(plain.out.substr(0, plain.out.find('\n'))) + 33);
   EXPECT_EQ(fields(rows[1]), fields(rows[0]));
   EXPECT_EQ(fields(rows[2]), fields(rows[0]));
   EXPECT_NE(rows[2].find(",,,,"), std::string::npos) << "no Pluto in 1850: " << rows[2];
