@@ -8,6 +8,7 @@
 #include "chart/chart_json.h"
 #include "chart/chart_svg.h"
 #include "chart/report_text.h"
+#include "chart/wheel_bodies.h"
 #include "cuspreport/destination.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/program.h"
@@ -45,6 +46,9 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
       return sink.write(text);
     }
     case Format::kSvg:
+      if (chart.planets) {
+        return write_chart_svg(sink, birth, chart, wheel_bodies(chart.planets->positions));
+      }
       return write_chart_svg(sink, birth, chart);
   }
   return false;

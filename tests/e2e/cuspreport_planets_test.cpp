@@ -114,6 +114,20 @@ TEST(CuspreportPlanets, BatchRecordsCarryTheBodies) {
   EXPECT_EQ(b["planets"][9]["note"], "poza zakresem szeregu Meeusa (lata 1885-2099)");
 }
 
+// The wheel draws the bodies only when asked for them.
+TEST(CuspreportPlanets, WheelDrawsTheBodies) {
+  const RunResult with_planets =
+      run_program(kCuspreport, with(kWarsaw, {"--planets", "--format", "svg", "-o", "-"}), {});
+  ASSERT_TRUE(with_planets.exited(0)) << with_planets.err;
+  const RunResult without =
+      run_program(kCuspreport, with(kWarsaw, {"--format", "svg", "-o", "-"}), {});
+  ASSERT_TRUE(without.exited(0)) << without.err;
+  for (const char* label : {">Sł<", ">Jo<", ">Wę<", "26°Ta18′"}) {
+    EXPECT_NE(with_planets.out.find(label), std::string::npos) << label;
+    EXPECT_EQ(without.out.find(label), std::string::npos) << label;
+  }
+}
+
 TEST(CuspreportPlanets, HelpNamesTheOption) {
   const RunResult help = run_program(kCuspreport, {"--help"}, {});
   ASSERT_TRUE(help.exited(0));
