@@ -1,6 +1,8 @@
 #include "cuspreport/zone_from_database.h"
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <variant>
 
 #include "install/data_location.h"
@@ -36,12 +38,28 @@ zones::CivilTime gregorian_civil_time(const BirthRecord& birth) {
   return when;
 }
 
+// The zone `name`, loaded once for a run: a batch names the same few zones
+// row after row. Only zones that loaded are kept, and only so many, so that
+// a batch of ever new names keeps its memory flat.
+constexpr std::size_t kZonesKept = 64;
+
+std::variant<zones::TimeZone, zones::ZoneError> loaded_zone(std::string_view name) {
+  static const std::filesystem::path directory =
+      zones::zoneinfo_directory(install::executable_directory());
+  static std::map<std::string, zones::TimeZone, std::less<>> kept;
+  if (const auto found = kept.find(name); found != kept.end()) return found->second;
+  auto loaded = zones::load_time_zone(name, directory);
+  if (const auto* zone = std::get_if<zones::TimeZone>(&loaded); zone && kept.size() < kZonesKept) {
+    kept.emplace(std::string(name), *zone);
+  }
+  return loaded;
+}
+
 }  // namespace
 
 std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view name,
                                            std::optional<bool> summer) {
-  const auto directory = zones::zoneinfo_directory(install::executable_directory());
-  const auto loaded = zones::load_time_zone(name, directory);
+  const auto loaded = loaded_zone(name);
   const zones::CivilTime when = gregorian_civil_time(birth);
   if (const auto* error = std::get_if<zones::ZoneError>(&loaded)) {
     return zones::describe_zone_error(*error, name, when);
