@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/chart_csv.h"
 #include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
@@ -116,6 +117,68 @@ void BM_SiderealTimeAndDivision(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_SiderealTimeAndDivision)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The batch's parts one by one: reading and checking the rows, and writing
+// computed charts as CSV rows with their dwady.
+void BM_BatchReadAndCheck(benchmark::State& state) {
+  for (auto _ : state) {
+    MemorySource input(births_csv());
+    CsvReader reader(input);
+    CsvRecord record;
+    reader.next(record);  // the header
+    long records = 0;
+    while (reader.next(record) == CsvReader::Status::kRecord) {
+      cuspreport::BirthFields fields;
+      for (int i = 0; i < 7; ++i) {
+        fields.values[static_cast<int>(*cuspreport::field_named(std::array{
+            "name", "date", "time", "zone", "summer", "lon", "lat"}[i]))] = record.fields[i];
+      }
+      records += std::holds_alternative<BirthRecord>(cuspreport::birth_record_from(fields));
+    }
+    if (records != kBirths) state.SkipWithError("a row was refused");
+  }
+  state.counters["us_per_chart"] = benchmark::Counter(
+      static_cast<double>(kBirths) * state.iterations(),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_BatchReadAndCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CsvRowsWithDwady(benchmark::State& state) {
+  std::vector<std::pair<BirthRecord, Chart>> charts;
+  {
+    MemorySource input(births_csv());
+    cuspreport::BatchRows rows(input, "bench", cuspreport::Format::kCsv, true, {});
+    rows.read_header();
+    MemorySource again(births_csv());
+    CsvReader reader(again);
+    CsvRecord record;
+    reader.next(record);
+    while (reader.next(record) == CsvReader::Status::kRecord && charts.size() < 10000) {
+      cuspreport::BirthFields fields;
+      for (int i = 0; i < 7; ++i) {
+        fields.values[static_cast<int>(*cuspreport::field_named(std::array{
+            "name", "date", "time", "zone", "summer", "lon", "lat"}[i]))] = record.fields[i];
+      }
+      const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
+      charts.emplace_back(birth, compute_chart(birth));
+    }
+  }
+  std::string out;
+  out.reserve(1 << 17);
+  for (auto _ : state) {
+    for (int k = 0; k < kBirths / 10000; ++k) {
+      for (const auto& [birth, chart] : charts) {
+        append_chart_csv(out, birth, chart, true);
+        if (out.size() > (1 << 16)) out.clear();
+      }
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["us_per_chart"] = benchmark::Counter(
+      static_cast<double>(kBirths) * state.iterations(),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_CsvRowsWithDwady)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace houses

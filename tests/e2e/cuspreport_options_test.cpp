@@ -252,7 +252,13 @@ TEST(CuspreportOptions, StandardOutputThatCannotBeWritten) {
         full.err.find("cuspreport: błąd zapisu na standardowe wyjście: No space left on device"),
         std::string::npos)
         << full.err;
-    const RunResult closed = run_program(kCuspreport, args, in_dir(dir.path()).without_stdout());
+    // A pipe whose reader is gone before the program starts.
+    const RunResult closed = run_program(kCuspreport, args, in_dir(dir.path()).before([] {
+      int ends[2];
+      if (pipe(ends) != 0) _exit(99);
+      close(ends[0]);
+      dup2(ends[1], STDOUT_FILENO);
+    }));
     EXPECT_TRUE(closed.exited(1)) << closed.status;
     EXPECT_NE(closed.err.find("Broken pipe"), std::string::npos) << closed.err;
   }
