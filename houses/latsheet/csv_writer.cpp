@@ -1,6 +1,7 @@
 #include "latsheet/csv_writer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "latsheet/number_text.h"
 
@@ -20,18 +21,27 @@ void append_csv_start(std::string& out) {
 }
 
 void append_csv_section(std::string& out, const Section& section) {
-  // Each line: at most 12 + 2 * 25 + 12 + 5 * 25 + 1 characters.
-  char line[256];
+  // The lines are laid out in place, in room made for the longest ones.
+  const std::size_t start = out.size();
+  out.resize(start + section.rows.size() * kCsvLineBound);
+  char* const first = out.data() + start;
   char* const lead_end =
-      put_field(put_field(put_integer(line, section.ramc), section.hours), section.MC());
+      put_field(put_field(put_integer(first, section.ramc), section.hours), section.MC());
+  const auto lead = static_cast<std::size_t>(lead_end - first);
+  char* p = lead_end;
+  bool first_row = true;
   for (const Row& row : section.rows) {
-    char* p = lead_end;
+    if (!first_row) {
+      std::memmove(p, first, lead);
+      p += lead;
+    }
+    first_row = false;
     *p++ = ',';
     p = put_integer(p, row.szerokosc);
     for (int i : {0, 1, 2, 10, 11}) p = put_field(p, row.domy[i]);
     *p++ = '\n';
-    out.append(line, p);
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace houses::latsheet

@@ -37,17 +37,19 @@ void append_json_section(std::string& out, const Section& section, bool first) {
   constexpr std::string_view kKeys[] = {
       ", \"cusps\": {\"1\": ", ", \"2\": ", ", \"3\": ", ", \"11\": ", ", \"12\": "};
   constexpr int kColumns[] = {0, 1, 2, 10, 11};
-  char text[256];  // a row: at most 150 characters of keys and 5 numbers of 24
+  // The rows are laid out in place, in room made for the longest ones.
+  const std::size_t start = out.size();
+  out.resize(start + section.rows.size() * kJsonRowBound);
+  char* p = out.data() + start;
   bool first_row = true;
   for (const Row& row : section.rows) {
-    char* p = text;
     if (!first_row) p = put_text(p, ", ");
     first_row = false;
     p = put_integer(put_text(p, "{\"latitude\": "), row.szerokosc);
     for (int c = 0; c < 5; ++c) p = put_number(put_text(p, kKeys[c]), row.domy[kColumns[c]]);
     p = put_text(p, "}}");
-    out.append(text, p);
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
   out += "]}";
 }
 

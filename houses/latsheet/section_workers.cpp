@@ -67,8 +67,7 @@ void SectionWorkers::work(Section& section) {
 void SectionWorkers::take(std::string& out) {
   const auto index = static_cast<std::size_t>(taken_++);
   if (workers_.empty()) {
-    Section section;
-    compute(static_cast<int>(index), section, out);
+    compute(static_cast<int>(index), own_section_, out);
     return;
   }
   std::unique_lock lock(mutex_);

@@ -57,6 +57,7 @@ class SectionWorkers {
   std::vector<std::string> bytes_;  // per section, guarded by mutex_ until ready_
   std::vector<char> ready_;
   std::vector<Section> sections_;  // one per worker
+  Section own_section_;            // take()'s, without workers
   std::vector<std::thread> workers_;
 };
 

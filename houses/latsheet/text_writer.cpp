@@ -33,6 +33,13 @@ void put_right(char* at, int width, int value) {
   std::memcpy(at + padding, digits, static_cast<std::size_t>(length));
 }
 
+// A number 0..99 right-aligned in two characters: the cells' degrees and
+// minutes, laid out in place 220,000 times per table.
+void put_two(char* at, int value) {
+  at[0] = value >= 10 ? static_cast<char>('0' + value / 10) : ' ';
+  at[1] = static_cast<char>('0' + value % 10);
+}
+
 void append_right(std::string& out, int width, int value) {
   char field[16];
   const int length = std::max(width, digit_count(value));
@@ -65,11 +72,15 @@ void append_heading(std::string& out, const Section& section) {
   out += kRuledLine;
 }
 
-// A row: the latitude and five cells of 9 characters. `znak` holds the sign
-// last written in each column + 1, or 0 for none yet.
-void append_row(std::string& out, const Row& row, std::array<std::int16_t, 12>& znak) {
-  char text[kRowLength + 2];
-  put_right(text, 5, row.szerokosc);
+// A row: the latitude and five cells of 9 characters, written at `text`.
+// `znak` holds the sign last written in each column + 1, or 0 for none yet.
+void put_row(char* text, const Row& row, std::array<std::int16_t, 12>& znak) {
+  if (row.szerokosc >= 0 && row.szerokosc < 100) {
+    std::memcpy(text, "   ", 3);
+    put_two(text + 3, row.szerokosc);
+  } else {
+    put_right(text, 5, row.szerokosc);
+  }
   std::memcpy(text + 5, "st | ", 5);
   char* cell = text + 10;
   for (int i : kColumns) {
@@ -78,20 +89,19 @@ void append_row(std::string& out, const Row& row, std::array<std::int16_t, 12>& 
       std::memcpy(cell, "------ | ", 9);
       znak[i] = 0;
     } else {
-      put_right(cell, 2, cusp.h);
+      put_two(cell, cusp.h);
       if (znak[i] != cusp.j + 1) {
         std::memcpy(cell + 2, sign_bare(cusp.j).data(), 2);
         znak[i] = static_cast<std::int16_t>(cusp.j + 1);
       } else {
         std::memcpy(cell + 2, "  ", 2);
       }
-      put_right(cell + 4, 2, cusp.m);
+      put_two(cell + 4, cusp.m);
       std::memcpy(cell + 6, " | ", 3);
     }
     cell += 9;
   }
   std::memcpy(text + kRowLength, "\r\n", 2);
-  out.append(text, sizeof text);
 }
 
 }  // namespace
@@ -105,8 +115,14 @@ void append_text_start(std::string& out, const Grid& grid) {
 
 void append_text_section(std::string& out, const Section& section) {
   append_heading(out, section);
+  // The rows are laid out in place, in room made for all of them at once.
   std::array<std::int16_t, 12> znak{};
-  for (const Row& row : section.rows) append_row(out, row, znak);
+  std::size_t at = out.size();
+  out.resize(at + section.rows.size() * (kRowLength + 2));
+  for (const Row& row : section.rows) {
+    put_row(out.data() + at, row, znak);
+    at += kRowLength + 2;
+  }
   out += kRuledLine;
   out += "\r\n";
 }

@@ -8,7 +8,32 @@
 
 namespace houses {
 
+namespace {
+
+// The helpers' stacks: their work needs little, and stacks of the default
+// size (that of the main thread, often 8 MiB) are mapped and unmapped anew
+// for every thread, which every other running thread then has to notice.
+constexpr std::size_t kHelperStack = std::size_t{1} << 20;
+
+void use_small_stacks() {
+  static const bool done = [] {
+    pthread_attr_t attr;
+    if (pthread_getattr_default_np(&attr) != 0) return false;
+    std::size_t size = 0;
+    if (pthread_attr_getstacksize(&attr, &size) == 0 && size > kHelperStack) {
+      pthread_attr_setstacksize(&attr, kHelperStack);
+      pthread_setattr_default_np(&attr);
+    }
+    pthread_attr_destroy(&attr);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
 std::thread start_helper_thread(std::function<void()> work, bool batch) {
+  use_small_stacks();
   sigset_t blocked, old;
   sigemptyset(&blocked);
   for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGTTOU, SIGTTIN, SIGWINCH,
