@@ -22,8 +22,21 @@ namespace houses::testing {
 bool RunResult::exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 bool RunResult::killed_by(int sig) const { return WIFSIGNALED(status) && WTERMSIG(status) == sig; }
 
+namespace {
+
+// A program that ends without reading all of its input must not kill the
+// test with SIGPIPE when the rest is written; the write fails instead. Every
+// child puts the default back before its exec.
+void ignore_broken_pipes() {
+  static const bool ignored = (signal(SIGPIPE, SIG_IGN), true);
+  (void)ignored;
+}
+
+}  // namespace
+
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
                       const RunOptions& options) {
+  ignore_broken_pipes();
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) {
     throw std::runtime_error("pipe failed");
@@ -107,6 +120,7 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
 
 ChildProcess::ChildProcess(const std::string& path, const RunOptions& options,
                            int stdout_capacity) {
+  ignore_broken_pipes();
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
   if (stdout_capacity > 0) fcntl(out[1], F_SETPIPE_SZ, stdout_capacity);
@@ -121,6 +135,7 @@ ChildProcess::ChildProcess(const std::string& path, const RunOptions& options,
     // Texts are compared in UTF-8 unless a test asks for another locale.
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& setting : options.env) putenv(const_cast<char*>(setting.c_str()));
+    ::signal(SIGPIPE, SIG_DFL);
     if (options.before_exec) options.before_exec();
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
