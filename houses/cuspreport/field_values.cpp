@@ -107,11 +107,12 @@ std::optional<GeoCoordinate> hemisphere_form(std::string_view text, Axis axis, b
     text.remove_prefix(1);
     minutes = take_decimal(text);
     if (!text.empty()) return std::nullopt;
-    if (!minutes.empty() && (minutes.size() < 2 || !is_digit(minutes[1]))) return std::nullopt;
+    if (!minutes.empty() && minutes.substr(0, minutes.find('.')).size() != 2) return std::nullopt;
   } else {
     const bool degree_sign = skip(text, "°");
     if (!degree_sign && !skip(text, ":")) return std::nullopt;
     minutes = take_decimal(text);
+    if (minutes.substr(0, minutes.find('.')).size() > 2) return std::nullopt;
     if (!minutes.empty()) {
       if (!skip(text, "'")) skip(text, "′");
     } else if (!degree_sign) {
@@ -166,8 +167,11 @@ Parsed<ClockTime> parse_time(std::string_view text) {
   if (!rest.empty()) {
     if (!skip(rest, ":")) return problem();
     const std::string_view second_text = take_decimal(rest);
-    if (second_text.size() < 2 || !is_digit(second_text[1]) || !rest.empty()) return problem();
-    if (whole_number(second_text.substr(0, 2), 2) > 59) return problem();
+    // Two digits of whole seconds, then perhaps a fraction.
+    const std::size_t point = second_text.find('.');
+    const std::string_view whole_seconds = second_text.substr(0, point);
+    if (whole_seconds.size() != 2 || !rest.empty()) return problem();
+    if (whole_number(whole_seconds, 2) > 59) return problem();
     seconds = to_float(second_text);
   }
   return ClockTime{static_cast<float>(hours), static_cast<float>(minutes), seconds};

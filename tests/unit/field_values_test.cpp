@@ -27,6 +27,7 @@ TEST(FieldValues, CoordinateForms) {
       {"21°00'E", Axis::kLongitude, 21, 0},
       {"21°00′E", Axis::kLongitude, 21, 0},
       {"21°E", Axis::kLongitude, 21, 0},
+      {"21:5E", Axis::kLongitude, 21, 5},
       {"21E", Axis::kLongitude, 21, 0},
       {"0W30", Axis::kLongitude, -0.0f, -30},
       {"180W00", Axis::kLongitude, -180, -0.0f},
@@ -135,8 +136,9 @@ TEST(FieldValues, TimeForms) {
     EXPECT_EQ(t.M, c.M) << c.text;
     EXPECT_EQ(t.S, c.S) << c.text;
   }
-  for (const char* text : {"", "24:00", "14", "14:3", "14:60", "14:30:60", "14:30:5", "14:30:",
-                           "14:30:05.", "-1:00", "14:30:05:00", "014:30", "14.5:00", "1e1:00"}) {
+  for (const char* text :
+       {"", "24:00", "14", "14:3", "14:60", "14:30:60", "14:30:5", "14:30:", "14:30:05.", "-1:00",
+        "14:30:05:00", "23:59:58399", "14:30:005", "014:30", "14.5:00", "1e1:00"}) {
     EXPECT_TRUE(std::holds_alternative<Problem>(parse_time(text))) << text;
   }
 }
