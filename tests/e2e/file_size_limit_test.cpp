@@ -65,12 +65,14 @@ TEST(FileSizeLimit, OnATerminalTheSettingsComeBack) {
   options.env = {"LC_ALL=C.UTF-8", "TERM=xterm"};
   options.before_exec = file_size_limit(100 * 1024, false);
   PtySession session(options);
-  const termios found = session.settings();
+  // The terminal's settings as the program found them: line editing, echo
+  // and signals on (read later, they may already be the program's own).
+  constexpr tcflag_t kFound = ICANON | ECHO | ISIG;
   const std::optional<int> status = session.wait_for_end();
   ASSERT_TRUE(status.has_value()) << session.output();
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
   EXPECT_TRUE(session.wait_for_text("File too large")) << session.output();
-  EXPECT_EQ(session.settings().c_lflag, found.c_lflag);
+  EXPECT_EQ(session.settings().c_lflag & kFound, kFound);
   EXPECT_TRUE(dir.entries().empty()) << "temporary file left";
 }
 
