@@ -1,6 +1,7 @@
 // Threads that do a share of the work and leave the signals to the main
-// thread: every signal the programs handle stays blocked in them, so that
-// the clean-up always runs where the program's state is kept.
+// thread: every signal but the faults of their own doing stays blocked in
+// them, so that the clean-up always runs where the program's state is kept
+// (and is held back by its cleanup::Critical sections).
 #pragma once
 
 #include <functional>
