@@ -9,7 +9,7 @@
 
 namespace houses {
 
-// Starts `work` on a new thread with the handled signals blocked. With
+// Starts `work` on a new thread with all signals but its own faults blocked. With
 // `batch`, the thread is scheduled as a batch job: it uses any free
 // processor, but a thread of normal priority that wakes up (the one writing
 // the results) is not kept waiting for it.
