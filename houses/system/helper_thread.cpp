@@ -34,12 +34,12 @@ void use_small_stacks() {
 
 std::thread start_helper_thread(std::function<void()> work, bool batch) {
   use_small_stacks();
+  // Every signal sent to the process goes to the main thread, where the
+  // handlers' clean-up waits for the end of a cleanup::Critical section; only
+  // the faults a thread causes itself, which cannot wait, stay open here.
   sigset_t blocked, old;
-  sigemptyset(&blocked);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGTTOU, SIGTTIN, SIGWINCH,
-                  SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGCHLD}) {
-    sigaddset(&blocked, sig);
-  }
+  sigfillset(&blocked);
+  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&blocked, fault);
   // The new thread inherits the mask that is in force while it is created.
   pthread_sigmask(SIG_BLOCK, &blocked, &old);
   std::thread thread([work = std::move(work), batch] {

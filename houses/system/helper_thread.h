@@ -1,6 +1,7 @@
 // Threads that do a share of the work and leave the signals to the main
-// thread: every signal the programs handle stays blocked in them, so that
-// the clean-up always runs where the program's state is kept.
+// thread: every signal but the faults of their own doing stays blocked in
+// them, so that the clean-up always runs where the program's state is kept
+// (and is held back by its cleanup::Critical sections).
 #pragma once
 
 #include <functional>
@@ -8,7 +9,7 @@
 
 namespace houses {
 
-// Starts `work` on a new thread with the handled signals blocked. With
+// Starts `work` on a new thread with all signals but its own faults blocked. With
 // `batch`, the thread is scheduled as a batch job: it uses any free
 // processor, but a thread of normal priority that wakes up (the one writing
 // the results) is not kept waiting for it.

@@ -3,9 +3,11 @@
 // either completes or ends with the message and status 1, leaving the old
 // file as it was and no temporary file.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,18 +29,18 @@ RunResult run_with_memory(const Program& program, const TempDir& dir, rlim_t byt
   }));
 }
 
-bool completes(const Program& program, rlim_t bytes) {
-  TempDir dir;
-  return run_with_memory(program, dir, bytes).exited(0);
-}
-
-// The smallest limit (to a page) under which the program completes.
-rlim_t smallest_limit_that_completes(const Program& program) {
-  rlim_t low = 1 << 20, high = rlim_t{1} << 32;  // fails, completes
-  if (completes(program, low) || !completes(program, high)) return 0;
+// The smallest limit (to a page) under which a run passes `test`, between
+// `low` (which fails it) and `high` (which passes); 0 when they do not.
+template <typename Test>
+rlim_t smallest_limit(const Program& program, rlim_t low, rlim_t high, Test test) {
+  auto passes = [&](rlim_t bytes) {
+    TempDir dir;
+    return test(run_with_memory(program, dir, bytes));
+  };
+  if (passes(low) || !passes(high)) return 0;
   while (high - low > 4096) {
     const rlim_t middle = (low + high) / 2;
-    (completes(program, middle) ? high : low) = middle;
+    (passes(middle) ? high : low) = middle;
   }
   return high;
 }
@@ -53,10 +55,22 @@ TEST(OutOfMemory, EndsWithTheMessageAndLeavesNothingBehind) {
   };
   for (const Program& program : programs) {
     SCOPED_TRACE(program.name);
-    const rlim_t enough = smallest_limit_that_completes(program);
+    const rlim_t enough = smallest_limit(program, 1 << 20, rlim_t{1} << 32,
+                                         [](const RunResult& run) { return run.exited(0); });
     ASSERT_GT(enough, 0u) << "no limit found under which the program completes";
-    int out_of_memory = 0;
-    for (rlim_t bytes = enough - (2 << 20); bytes < enough; bytes += 4096) {
+    // Below this the system cannot load the program (status 127, or, with
+    // too little even for its stack, SIGSEGV before it runs).
+    auto not_started = [](const RunResult& run) {
+      return run.exited(127) || run.killed_by(SIGSEGV);
+    };
+    const rlim_t loaded = smallest_limit(program, 1 << 20, enough,
+                                         [&](const RunResult& run) { return !not_started(run); });
+    ASSERT_GT(loaded, 0u) << "no limit found under which the program starts";
+    // From a little below where the program can start up to where it
+    // completes, a page at a time (or in at most 300 steps).
+    const rlim_t step = std::max<rlim_t>(4096, (enough - loaded) / 300 / 4096 * 4096);
+    int out_of_memory = 0, not_loaded = 0;
+    for (rlim_t bytes = loaded - 4 * step; bytes < enough; bytes += step) {
       SCOPED_TRACE("limit " + std::to_string(bytes));
       TempDir dir;
       write_file(dir.file(program.file), "old file");
@@ -64,12 +78,16 @@ TEST(OutOfMemory, EndsWithTheMessageAndLeavesNothingBehind) {
       EXPECT_EQ(dir.entries(), std::vector<std::string>{program.file});
       if (result.exited(0)) continue;  // completed after all
       EXPECT_EQ(read_file(dir.file(program.file)), "old file");
-      if (result.exited(127)) continue;  // the system could not load the program
+      if (bytes < loaded && not_started(result)) {
+        ++not_loaded;
+        continue;
+      }
       EXPECT_TRUE(result.exited(1)) << result.status << "\n" << result.err;
       EXPECT_EQ(result.err, program.name + ": brak pamięci; praca przerwana.\n");
       ++out_of_memory;
     }
     EXPECT_GT(out_of_memory, 0) << "no limit ran out of memory inside the program";
+    EXPECT_GT(not_loaded, 0) << "the limits do not reach down to where the program cannot start";
   }
 }
 

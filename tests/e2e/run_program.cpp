@@ -18,25 +18,22 @@
 #include <stdexcept>
 
 namespace houses::testing {
+namespace {
+
+// A program that ends before it has read all its input (out of memory, a
+// failed start) must not take the test down with SIGPIPE: the write then
+// fails with EPIPE and the rest of the input is dropped. Children get the
+// default action back.
+void ignore_sigpipe_here() { signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace
 
 bool RunResult::exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 bool RunResult::killed_by(int sig) const { return WIFSIGNALED(status) && WTERMSIG(status) == sig; }
 
-namespace {
-
-// A program that ends without reading all of its input must not kill the
-// test with SIGPIPE when the rest is written; the write fails instead. Every
-// child puts the default back before its exec.
-void ignore_broken_pipes() {
-  static const bool ignored = (signal(SIGPIPE, SIG_IGN), true);
-  (void)ignored;
-}
-
-}  // namespace
-
 RunResult run_program(const std::string& path, const std::vector<std::string>& args,
                       const RunOptions& options) {
-  ignore_broken_pipes();
+  ignore_sigpipe_here();
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) {
     throw std::runtime_error("pipe failed");
@@ -120,7 +117,7 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
 
 ChildProcess::ChildProcess(const std::string& path, const RunOptions& options,
                            int stdout_capacity) {
-  ignore_broken_pipes();
+  ignore_sigpipe_here();
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
   if (stdout_capacity > 0) fcntl(out[1], F_SETPIPE_SZ, stdout_capacity);

@@ -58,6 +58,7 @@ std::optional<int> signal_after_open(const std::string& program, const std::stri
     for (int fd = 0; fd <= 2; ++fd) dup2(null, fd);
     if (chdir(cwd.c_str()) != 0) _exit(126);
     setenv("LC_ALL", "C.UTF-8", 1);
+    signal(SIGPIPE, SIG_DFL);
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kCannotTrace);
     raise(SIGSTOP);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
