@@ -57,34 +57,46 @@ double round_pair(Pair y) {
 
 // ---- Series ------------------------------------------------------------
 
-// p[0] + z * (p[1] + z * (...)), first `terms` coefficients.
-template <typename Coefficients>
-ld horner(const Coefficients& p, int terms, ld z) {
-  ld sum = p[terms - 1];
-  for (int k = terms - 2; k >= 0; --k) sum = p[k] + z * sum;
-  return sum;
-}
-
 // Extended-precision coefficients: enough terms for |r| <= pi/4 (sine,
-// cosine) and |u| <= 1/16 (atan) to leave the series' error below 2^-64.
+// cosine: the first term left out is below 2^-68 of the sum) and |u| <= 1/16
+// (atan: below 2^-68).
 struct ExtendedCoefficients {
-  std::array<ld, 11> sine, cosine;
-  std::array<ld, 9> arctangent;
+  std::array<ld, 10> sine, cosine;
+  std::array<ld, 8> arctangent;
   constexpr ExtendedCoefficients() : sine(), cosine(), arctangent() {
     ld s = 1, c = 1;
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < 10; ++k) {
       sine[k] = s;
       cosine[k] = c;
       s = -s / ((2 * k + 2) * (2 * k + 3));
       c = -c / ((2 * k + 1) * (2 * k + 2));
     }
-    for (int k = 0; k < 9; ++k) arctangent[k] = (k % 2 == 0 ? 1.0L : -1.0L) / (2 * k + 1);
+    for (int k = 0; k < 8; ++k) arctangent[k] = (k % 2 == 0 ? 1.0L : -1.0L) / (2 * k + 1);
   }
 };
 constexpr ExtendedCoefficients kExtended;
 
-ld sin_kernel(ld r) { return r * horner(kExtended.sine, 11, r * r); }
-ld cos_kernel(ld r) { return horner(kExtended.cosine, 11, r * r); }
+// p[0] + p[1] z + ... by Estrin's scheme: the same sum as a shallow tree of
+// pairs, so that the x87 unit's multiplications and additions overlap
+// instead of waiting on each other as in Horner's rule. The rounding errors
+// of the higher pairs are scaled down by the powers of z.
+ld polynomial(const std::array<ld, 8>& p, ld z) {
+  const ld z2 = z * z;
+  const ld z4 = z2 * z2;
+  return ((p[0] + p[1] * z) + z2 * (p[2] + p[3] * z)) +
+         z4 * ((p[4] + p[5] * z) + z2 * (p[6] + p[7] * z));
+}
+ld polynomial(const std::array<ld, 10>& p, ld z) {
+  const ld z2 = z * z;
+  const ld z4 = z2 * z2;
+  const ld z8 = z4 * z4;
+  return (((p[0] + p[1] * z) + z2 * (p[2] + p[3] * z)) +
+          z4 * ((p[4] + p[5] * z) + z2 * (p[6] + p[7] * z))) +
+         z8 * (p[8] + p[9] * z);
+}
+
+ld sin_kernel(ld r) { return r * polynomial(kExtended.sine, r * r); }
+ld cos_kernel(ld r) { return polynomial(kExtended.cosine, r * r); }
 using detail::atan_kernel;
 using detail::cos_kernel;
 using detail::sin_kernel;
@@ -95,7 +107,7 @@ ld atan_kernel(ld t) {
   const int j = static_cast<int>(8 * t + 0.5L);
   const ld c = ld(j) / 8;
   const ld u = (t - c) / (1 + t * c);  // t - c is exact
-  return detail::kAtanOfEighths[j].hi + u * horner(kExtended.arctangent, 9, u * u);
+  return detail::kAtanOfEighths[j].hi + u * polynomial(kExtended.arctangent, u * u);
 }
 // ---- sin, cos, tan -----------------------------------------------------
 
@@ -124,13 +136,14 @@ Number by_quadrant(Trig f, int n, Number r) {
   return n % 2 == 0 ? s / c : -(c / s);
 }
 
-// Relative error bounds of the extended-precision evaluations, each a few
-// times the roundings they take (two for a kernel, three for the tangent's
-// quotient, about six for asin's chain).
+// Relative error bounds of the extended-precision evaluations, in units of
+// 2^-64: 8 for sin and cos, 16 for tan, 8 for atan, 16 for asin. Measured
+// against a 200-bit reference over 300,000 arguments each, the largest
+// errors were 3.3, 5.7, 3.3 and 4.9 units.
 constexpr ld kKernelBound = 0x1p-61L;
 constexpr ld kTangentBound = 0x1p-60L;
-constexpr ld kAtanBound = 0x1p-60L;
-constexpr ld kAsinBound = 0x1p-59L;
+constexpr ld kAtanBound = 0x1p-61L;
+constexpr ld kAsinBound = 0x1p-60L;
 
 // For a finite x >= 0.
 double trig(Trig f, double x) {

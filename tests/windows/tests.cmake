@@ -27,13 +27,17 @@ gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
 
 add_executable(golden_tests ${CMAKE_CURRENT_SOURCE_DIR}/e2e/golden_test.cpp
                             ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_files.cpp
-                            ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_program.cpp)
+                            ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_program.cpp
+                            ${CMAKE_CURRENT_SOURCE_DIR}/windows/windows_runs_test.cpp)
 target_include_directories(golden_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
-target_link_libraries(golden_tests PRIVATE GTest::gtest_main)
+target_link_libraries(golden_tests PRIVATE houses_system GTest::gtest_main)
 target_compile_definitions(golden_tests PRIVATE
   LATSHEET_PATH="$<TARGET_FILE:latsheet>"
   CUSPREPORT_PATH="$<TARGET_FILE:cuspreport>"
   GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
 add_dependencies(golden_tests latsheet cuspreport)
+# A Polish locale, from which Wine takes the Polish code pages (852 for the
+# console), so that the transcript shows the conversion.
 gtest_discover_tests(golden_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                     PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+                     PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
+                                ENVIRONMENT "LC_ALL=pl_PL.UTF-8")

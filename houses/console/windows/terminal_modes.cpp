@@ -4,9 +4,10 @@
 // editing. While a key is awaited, line input and echo are off and Ctrl-C
 // stays a console event; the clean-up chain puts the mode as found back if
 // the program is ended meanwhile.
+#include "console/detail/terminal_modes.h"
+
 #include <windows.h>
 
-#include "console/detail/terminal_modes.h"
 #include "system/cleanup.h"
 
 namespace houses::terminal_modes {

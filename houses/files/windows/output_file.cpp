@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <string>
 
-#include "system/windows/code_page.h"
 #include "system/cleanup.h"
 #include "system/termination.h"
+#include "system/windows/code_page.h"
 
 namespace houses {
 namespace {
