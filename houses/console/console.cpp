@@ -1,18 +1,14 @@
 #include "console/console.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include "console/detail/number_entry.h"
 #include "console/detail/terminal_modes.h"
 #include "system/charset.h"
+#include "system/console_text.h"
 #include "system/termination.h"
 
 namespace houses {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 constexpr std::string_view kInvalidEntry = "\nNiepoprawna liczba - wpisz ją jeszcze raz.\n";
 
 // What a scripted key answer may be preceded by.
@@ -55,8 +51,8 @@ Console::Console() {
   termination::install_handlers();
   codeset_ = console_codeset();
   utf8_ = is_utf8_codeset(codeset_);
-  output_is_terminal_ = isatty(STDOUT_FILENO) != 0;
-  input_is_terminal_ = terminal_modes::take(STDIN_FILENO);
+  output_is_terminal_ = console_text::is_console(console_text::Stream::output);
+  input_is_terminal_ = terminal_modes::take(0);  // standard input
 }
 
 Console::~Console() {
@@ -64,7 +60,7 @@ Console::~Console() {
 }
 
 void Console::clear_screen() {
-  if (output_is_terminal_) write_out(kClearScreen);
+  if (output_is_terminal_ && !output_failed_) console_text::clear(console_text::Stream::output);
 }
 
 void Console::show(std::string_view utf8_text) {
@@ -217,22 +213,10 @@ bool Console::fill_line() {
 }
 
 void Console::write_out(std::string_view bytes) {
-  while (!bytes.empty() && !output_failed_) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // Standard output left non-blocking by whoever started the program.
-      pollfd writable{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&writable, 1, -1) >= 0 || errno == EINTR) continue;
-    }
-    // A closed pipe or a terminal that has gone: nothing more is shown, and
-    // the program's work goes on.
-    output_failed_ = true;
-  }
+  if (output_failed_ || bytes.empty()) return;
+  // A closed pipe or a terminal that has gone: nothing more is shown, and
+  // the program's work goes on.
+  if (!console_text::write(console_text::Stream::output, bytes)) output_failed_ = true;
 }
 
 }  // namespace houses

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/rounded_math.h"
+
 namespace houses {
 namespace {
 
@@ -20,7 +22,8 @@ constexpr double kHalfPi = 1.5707963267948966;  // nearest double to pi/2
 constexpr double kHalfPi9 = 1.570796327;
 
 // Every expression is evaluated in extended precision and rounded once, when
-// it is stored in a double or handed to a library function.
+// it is stored in a double or handed to sin, cos, tan, atan or asin, which
+// are rounded correctly (core/rounded_math.h).
 double to_degrees(double radians) { return static_cast<double>(ld{radians} * 180 / kPi); }
 double to_radians(double degrees) { return static_cast<double>(ld{degrees} / 180 * kPi); }
 double plus(double a, double b) { return static_cast<double>(ld{a} + b); }
@@ -31,7 +34,7 @@ double minus(double a, double b) { return static_cast<double>(ld{a} - b); }
 double Angle(double x, double y) {
   double a;
   if (x != 0 && y != 0) {
-    a = std::atan(static_cast<double>(ld{y} / x));
+    a = rounded::atan(static_cast<double>(ld{y} / x));
   } else if (x != 0) {
     a = x < 0 ? kPi : 0;
   } else {
@@ -44,11 +47,11 @@ double Angle(double x, double y) {
 
 RamcTerms ramc_terms(double RAMC, long double E) {
   RamcTerms t;
-  t.sinE = std::sin(static_cast<double>(E));
-  t.cosE = std::cos(static_cast<double>(E));
+  t.sinE = rounded::sin(static_cast<double>(E));
+  t.cosE = rounded::cos(static_cast<double>(E));
 
   // Midheaven: the ecliptic point whose right ascension is RAMC.
-  double MC = std::atan(static_cast<double>(ld{std::tan(RAMC)} / t.cosE));
+  double MC = rounded::atan(static_cast<double>(ld{rounded::tan(RAMC)} / t.cosE));
   if (RAMC < kPi && MC < 0) MC = plus(MC, kPi);
   if (RAMC > kPi) {
     if (MC < 0) MC = plus(MC, kPi);
@@ -60,8 +63,8 @@ RamcTerms ramc_terms(double RAMC, long double E) {
   double IC = plus(MC, 180);
   if (IC > 360) IC = minus(IC, 360);
 
-  t.ramc_term = -ld{std::sin(RAMC)} * t.cosE;
-  t.cosRAMC = std::cos(RAMC);
+  t.ramc_term = -ld{rounded::sin(RAMC)} * t.cosE;
+  t.cosRAMC = rounded::cos(RAMC);
 
   // Without the half turn the construction starts from the descendant at the
   // given RAMC; with it, from the ascendant, every right ascension shifted by
@@ -75,13 +78,14 @@ RamcTerms ramc_terms(double RAMC, long double E) {
 
   // FI: angle between ecliptic and meridian at the meridian point.
   for (RamcTerms::Start& start : t.start) {
-    start.FI = std::asin(static_cast<double>(ld{std::sin(start.RAMC)} / std::sin(start.MC)));
+    start.FI =
+        rounded::asin(static_cast<double>(ld{rounded::sin(start.RAMC)} / rounded::sin(start.MC)));
   }
   return t;
 }
 
 LatitudeTerms latitude_terms(double szer_geogr) {
-  return {szer_geogr, std::tan(szer_geogr), std::sin(szer_geogr)};
+  return {szer_geogr, rounded::tan(szer_geogr), rounded::sin(szer_geogr)};
 }
 
 Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
@@ -119,22 +123,23 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
 
   // BETA: arc of the horizon from the descendant to the meridian.
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
-  double BETA = std::asin(
-      static_cast<double>(ld{std::sin(static_cast<double>(arc_to_mc))} * std::sin(start.FI)));
+  double BETA = rounded::asin(static_cast<double>(ld{rounded::sin(static_cast<double>(arc_to_mc))} *
+                                                  rounded::sin(start.FI)));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
   // the equator, more than pi/2 when the crossing lies below the horizon.
-  double b = std::atan(static_cast<double>(ld{at_latitude.tan_szer} / std::cos(BETA)));
+  double b = rounded::atan(static_cast<double>(ld{at_latitude.tan_szer} / rounded::cos(BETA)));
   if (b < 0) b = plus(b, kPi);
   if (arc_to_mc > kHalfPi && b < kHalfPi) b = minus(kPi, b);
   if (arc_to_mc < kHalfPi && b > kHalfPi) b = minus(kPi, b);
 
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
-  const double ALFA = std::asin(static_cast<double>(ld{at_latitude.sin_szer} / std::sin(b)));
-  const double cosALFA = std::cos(ALFA);
-  double a = std::atan(static_cast<double>(ld{std::tan(b)} * cosALFA));
+  const double ALFA =
+      rounded::asin(static_cast<double>(ld{at_latitude.sin_szer} / rounded::sin(b)));
+  const double cosALFA = rounded::cos(ALFA);
+  double a = rounded::atan(static_cast<double>(ld{rounded::tan(b)} * cosALFA));
   if (a < 0) a = plus(a, kPi);
   const double z = minus(RAMC, a);
 
@@ -145,11 +150,12 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
 
   double domy1[kMaxPoints];
   for (int i = 0; i < N; ++i) {
-    const double tan_b = std::tan(b);  // the same in substeps 1 and 4
-    double a1 = std::atan(static_cast<double>(ld{tan_b} * cosALFA));
+    const double tan_b = rounded::tan(b);  // the same in substeps 1 and 4
+    double a1 = rounded::atan(static_cast<double>(ld{tan_b} * cosALFA));
     if (a1 < 0 && b > 0) a1 = plus(a1, kPi);
     const ld ra = ld{a1} + z;  // right ascension of the point, the same sum throughout
-    double Dl = std::atan(static_cast<double>(ld{std::tan(static_cast<double>(ra))} / cosE));
+    double Dl =
+        rounded::atan(static_cast<double>(ld{rounded::tan(static_cast<double>(ra))} / cosE));
     if (ra < kPi && Dl < 0) Dl = plus(Dl, kPi);
     if (b > kPi && tan_b > 0) Dl = plus(Dl, kPi);
     if (ra > kPi) {

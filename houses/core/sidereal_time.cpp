@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/julian_day.h"
+#include "core/rounded_math.h"
 
 namespace houses {
 
@@ -18,9 +19,9 @@ static_assert(std::numbers::pi == 3.141592653589793);
 
 namespace {
 
-// The standard library's sin and cos take and return doubles.
-long double sin_of(long double x) { return std::sin(static_cast<double>(x)); }
-long double cos_of(long double x) { return std::cos(static_cast<double>(x)); }
+// sin and cos take and return doubles, rounded correctly (core/rounded_math.h).
+long double sin_of(long double x) { return rounded::sin(static_cast<double>(x)); }
+long double cos_of(long double x) { return rounded::cos(static_cast<double>(x)); }
 
 // Spacing of doubles: 8 below 2^56, 16 in [2^56, 2^57), 32 in [2^57, 2^58),
 // 64 and more from 2^58 on.

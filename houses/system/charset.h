@@ -18,6 +18,10 @@ int utf8_length(unsigned char lead);
 // True for the bytes 10xxxxxx that continue a UTF-8 character.
 inline bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The number of bytes of the UTF-8 character at the front of a non-empty
+// `text`; 1 when it is malformed, so that a scan goes on with the next byte.
+std::size_t utf8_character_length(std::string_view text);
+
 // True for the names under which a character set can be UTF-8 ("UTF-8",
 // "utf8", ...).
 bool is_utf8_codeset(std::string_view codeset);
@@ -26,6 +30,10 @@ bool is_utf8_codeset(std::string_view codeset);
 // code page bytes, every other character (and every byte that is not valid
 // UTF-8) as "?".
 std::string utf8_to_mazovia(std::string_view utf8_text);
+
+// The three below have a POSIX form (system/posix/locale_charset.cpp, iconv
+// and the locale) and a Windows form (system/windows/console_charset.cpp:
+// UTF-8 for the console's writer, "CPnnn" through the Windows API).
 
 // The text for a console whose character set is `codeset`, named as
 // nl_langinfo(CODESET) names it: "UTF-8" unchanged, "ANSI_X3.4-1968" (the

@@ -1,7 +1,5 @@
 #include "system/cleanup.h"
 
-#include <signal.h>
-
 #include <atomic>
 
 namespace houses::cleanup {
@@ -9,7 +7,9 @@ namespace {
 
 // A slot is filled (action and argument written, then `used` set) and
 // emptied (`used` cleared) only inside a Critical section; the lock-free
-// atomics keep the order as a signal handler sees it.
+// atomics keep the order as a signal handler sees it. Critical itself is
+// the platform's: signals held back on POSIX systems (posix/), a lock that
+// the console-event thread takes on Windows (windows/).
 struct Entry {
   std::atomic<Action> action{nullptr};
   std::atomic<void*> arg{nullptr};
@@ -25,31 +25,7 @@ static_assert(std::atomic<void*>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
 static_assert(std::atomic<unsigned>::is_always_lock_free);
 
-// The depth of nested Critical sections and the signal mask from before the
-// outermost one. Only the program's own flow touches them.
-int critical_depth = 0;
-sigset_t mask_before;
-
 }  // namespace
-
-Critical::Critical() {
-  if (critical_depth++ > 0) return;
-  // Every signal is held back, not only the fatal ones: the suspend handler
-  // reads the terminal's state too. SIGKILL and SIGSTOP cannot be, and a
-  // fault inside the section still ends the program. SIGTTOU and SIGTTIN stay
-  // as they are, so that a program in the background still stops before it
-  // changes the terminal's settings under the shell.
-  sigset_t all;
-  sigfillset(&all);
-  sigdelset(&all, SIGTTOU);
-  sigdelset(&all, SIGTTIN);
-  sigprocmask(SIG_BLOCK, &all, &mask_before);
-}
-
-Critical::~Critical() {
-  if (--critical_depth > 0) return;
-  sigprocmask(SIG_SETMASK, &mask_before, nullptr);
-}
 
 int add(Action action, void* arg) {
   Critical critical;

@@ -1,29 +1,19 @@
 #include "system/diagnostics.h"
 
-#include <errno.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "system/charset.h"
+#include "system/console_text.h"
 #include "system/product_output.h"
 
 namespace houses {
 namespace {
 
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;  // nowhere left to say it
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+void print(console_text::Stream stream, std::string_view utf8_text) {
+  console_text::write(stream, to_console_charset(utf8_text));  // nowhere left to say it if not
 }
-
-void print(int fd, std::string_view utf8_text) { write_all(fd, to_console_charset(utf8_text)); }
 
 }  // namespace
 
@@ -32,7 +22,7 @@ void report_error(std::string_view program, std::string_view utf8_text) {
   line += ": ";
   line += utf8_text;
   line += "\n";
-  print(STDERR_FILENO, line);
+  print(console_text::Stream::error, line);
 }
 
 std::string system_reason(int error) { return strerror(error); }
@@ -50,7 +40,7 @@ std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& pr
   // A known option with something after it: that something is what is wrong.
   const bool known = first == "-h" || first == "--help" || first == "--version";
   report_error(program.name, std::string("nieznany argument \"") + argv[known ? 2 : 1] + "\"");
-  print(STDERR_FILENO, program.usage);
+  print(console_text::Stream::error, program.usage);
   return 2;
 }
 

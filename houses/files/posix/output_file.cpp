@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "files/replacement_path.h"
+#include "files/posix/replacement_path.h"
 #include "system/cleanup.h"
 #include "system/termination.h"
 

@@ -1,4 +1,4 @@
-#include "files/replacement_path.h"
+#include "files/posix/replacement_path.h"
 
 #include <errno.h>
 #include <limits.h>

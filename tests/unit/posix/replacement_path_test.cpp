@@ -1,6 +1,6 @@
 // The temporary name beside a file that is replaced, for names of every
 // length.
-#include "files/replacement_path.h"
+#include "files/posix/replacement_path.h"
 
 #include <gtest/gtest.h>
 #include <limits.h>

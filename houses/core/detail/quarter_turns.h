@@ -1,0 +1,31 @@
+// Reduction of an argument of sin, cos and tan to the nearest multiple of
+// pi/2: x = n * pi/2 + r with |r| <= pi/4, exact for every finite double
+// (the multiple is found with 1280 bits of 2/pi, more than the largest
+// double needs).
+#pragma once
+
+#include "core/detail/extended_pair.h"
+
+namespace houses::detail {
+
+struct QuarterTurns {
+  int n;   // the multiple of pi/2, modulo 4
+  Pair r;  // the remainder, to about 2^-120 of its own size
+};
+
+// For a finite x >= 0.
+QuarterTurns reduce_quarter_turns(double x);
+
+// pi/2 to about 2^-192, as three extended values.
+inline constexpr long double kHalfPiHi = 0xc.90fdaa22168c235p-3L;
+inline constexpr long double kHalfPiMid = -0xe.ce675d1fc8f8cbbp-69L;
+inline constexpr long double kHalfPiLo = -0xb.7ed8fbbacc19c6p-134L;
+
+// pi/2 in three parts for a short reduction in extended precision: the
+// first two have 48 bits, so that n times them is exact for n < 2^16.
+inline constexpr long double kHalfPiPart1 = 0xc.90fdaa22169p-3L;
+inline constexpr long double kHalfPiPart2 = -0xf.72cece675d2p-53L;
+inline constexpr long double kHalfPiPart3 = 0xd.c1cd129024e088ap-107L;
+inline constexpr long double kTwoOverPi = 0xa.2f9836e4e44152ap-4L;  // 2/pi, rounded
+
+}  // namespace houses::detail

@@ -1,0 +1,246 @@
+#include "core/rounded_math.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "core/detail/elementary_kernels.h"
+#include "core/detail/extended_pair.h"
+#include "core/detail/quarter_turns.h"
+
+namespace houses::rounded {
+namespace {
+
+using detail::Pair;
+using ld = long double;
+
+// Below this magnitude sin, tan, atan and asin round to x itself and cos to
+// 1: the next term of each series is under a quarter of a unit in the last
+// place of the result.
+constexpr double kTiny = 0x1p-28;
+
+// Arguments up to here are reduced in extended precision with three parts
+// of pi/2 (the first two short enough that n times them is exact for
+// n < 2^16); larger ones take the exact reduction at once.
+constexpr double kShortReductionLimit = 65536.0;
+using detail::kHalfPiPart1;
+using detail::kHalfPiPart2;
+using detail::kHalfPiPart3;
+using detail::kTwoOverPi;
+
+using detail::kHalfPi;
+
+// ---- Rounding ----------------------------------------------------------
+
+// The double nearest to y when every value within y * (1 +- bound) rounds
+// to the same double; false when that is in doubt.
+bool round_if_certain(ld y, ld bound, double& result) {
+  const double nearest = static_cast<double>(y);
+  const ld margin = std::fabs(y) * bound;
+  if (static_cast<double>(y + margin) != nearest || static_cast<double>(y - margin) != nearest) {
+    return false;
+  }
+  result = nearest;
+  return true;
+}
+
+// The double nearest to hi + lo.
+double round_pair(Pair y) {
+  const double nearest = static_cast<double>(y.hi);
+  const ld above = (y.hi - nearest) + y.lo;  // y - nearest; the first difference is exact
+  const double up = std::nextafter(nearest, std::numeric_limits<double>::infinity());
+  const double down = std::nextafter(nearest, -std::numeric_limits<double>::infinity());
+  if (above > (ld{up} - nearest) / 2) return up;
+  if (-above > (ld{nearest} - down) / 2) return down;
+  return nearest;
+}
+
+// ---- Series ------------------------------------------------------------
+
+// Extended-precision coefficients: enough terms for |r| <= pi/4 (sine,
+// cosine: the first term left out is below 2^-68 of the sum) and |u| <= 1/16
+// (atan: below 2^-68).
+struct ExtendedCoefficients {
+  std::array<ld, 10> sine, cosine;
+  std::array<ld, 8> arctangent;
+  constexpr ExtendedCoefficients() : sine(), cosine(), arctangent() {
+    ld s = 1, c = 1;
+    for (int k = 0; k < 10; ++k) {
+      sine[k] = s;
+      cosine[k] = c;
+      s = -s / ((2 * k + 2) * (2 * k + 3));
+      c = -c / ((2 * k + 1) * (2 * k + 2));
+    }
+    for (int k = 0; k < 8; ++k) arctangent[k] = (k % 2 == 0 ? 1.0L : -1.0L) / (2 * k + 1);
+  }
+};
+constexpr ExtendedCoefficients kExtended;
+
+// p[0] + p[1] z + ... by Estrin's scheme: the same sum as a shallow tree of
+// pairs, so that the x87 unit's multiplications and additions overlap
+// instead of waiting on each other as in Horner's rule. The rounding errors
+// of the higher pairs are scaled down by the powers of z.
+ld polynomial(const std::array<ld, 8>& p, ld z) {
+  const ld z2 = z * z;
+  const ld z4 = z2 * z2;
+  return ((p[0] + p[1] * z) + z2 * (p[2] + p[3] * z)) +
+         z4 * ((p[4] + p[5] * z) + z2 * (p[6] + p[7] * z));
+}
+ld polynomial(const std::array<ld, 10>& p, ld z) {
+  const ld z2 = z * z;
+  const ld z4 = z2 * z2;
+  const ld z8 = z4 * z4;
+  return (((p[0] + p[1] * z) + z2 * (p[2] + p[3] * z)) +
+          z4 * ((p[4] + p[5] * z) + z2 * (p[6] + p[7] * z))) +
+         z8 * (p[8] + p[9] * z);
+}
+
+ld sin_kernel(ld r) { return r * polynomial(kExtended.sine, r * r); }
+ld cos_kernel(ld r) { return polynomial(kExtended.cosine, r * r); }
+using detail::atan_kernel;
+using detail::cos_kernel;
+using detail::sin_kernel;
+
+// atan(t) for 0 <= t <= 1: atan(j/8) + atan(u), u = (t - j/8) / (1 + t j/8),
+// |u| <= 1/16.
+ld atan_kernel(ld t) {
+  const int j = static_cast<int>(8 * t + 0.5L);
+  const ld c = ld(j) / 8;
+  const ld u = (t - c) / (1 + t * c);  // t - c is exact
+  return detail::kAtanOfEighths[j].hi + u * polynomial(kExtended.arctangent, u * u);
+}
+// ---- sin, cos, tan -----------------------------------------------------
+
+enum class Trig { sine, cosine, tangent };
+
+// The function of x = n * pi/2 + r from the kernels of r; only the kernels
+// that the quadrant needs are evaluated.
+template <typename Number>
+Number by_quadrant(Trig f, int n, Number r) {
+  switch (f) {
+    case Trig::sine:
+      return n == 0   ? sin_kernel(r)
+             : n == 1 ? cos_kernel(r)
+             : n == 2 ? -sin_kernel(r)
+                      : -cos_kernel(r);
+    case Trig::cosine:
+      return n == 0   ? cos_kernel(r)
+             : n == 1 ? -sin_kernel(r)
+             : n == 2 ? -cos_kernel(r)
+                      : sin_kernel(r);
+    case Trig::tangent:
+      break;
+  }
+  const Number s = sin_kernel(r);
+  const Number c = cos_kernel(r);
+  return n % 2 == 0 ? s / c : -(c / s);
+}
+
+// Relative error bounds of the extended-precision evaluations, in units of
+// 2^-64: 8 for sin and cos, 16 for tan, 8 for atan, 16 for asin. Measured
+// against a 200-bit reference over 300,000 arguments each, the largest
+// errors were 3.3, 5.7, 3.3 and 4.9 units.
+constexpr ld kKernelBound = 0x1p-61L;
+constexpr ld kTangentBound = 0x1p-60L;
+constexpr ld kAtanBound = 0x1p-61L;
+constexpr ld kAsinBound = 0x1p-60L;
+
+// For a finite x >= 0.
+double trig(Trig f, double x) {
+  const ld bound = f == Trig::tangent ? kTangentBound : kKernelBound;
+  double result;
+  if (x <= 0x1.921fb54442d18p-1) {  // pi/4 rounded down: no reduction
+    if (round_if_certain(by_quadrant(f, 0, ld{x}), bound, result)) return result;
+    return round_pair(by_quadrant(f, 0, Pair{x, 0}));
+  }
+  if (x < kShortReductionLimit) {
+    // The nearest multiple (x > 0; a tie either way is fine).
+    const auto multiple = static_cast<long long>(x * kTwoOverPi + 0.5L);
+    const ld n = static_cast<ld>(multiple);
+    // x - n * part1 is exact (n * part1 has at most 64 bits and the
+    // difference is below 1); the rest is carried as a pair.
+    Pair r = detail::two_sum(x - n * kHalfPiPart1, -(n * kHalfPiPart2));
+    r = r + Pair{-(n * kHalfPiPart3), 0};
+    if (r.hi != 0) {
+      // The kernels' error, plus that of r (below 2^-140 absolute).
+      const int quadrant = static_cast<int>(multiple % 4);
+      if (round_if_certain(by_quadrant(f, quadrant, r.hi), bound + 0x1p-138L / std::fabs(r.hi),
+                           result)) {
+        return result;
+      }
+    }
+  }
+  const detail::QuarterTurns q = detail::reduce_quarter_turns(x);
+  return round_pair(by_quadrant(f, q.n, q.r));
+}
+
+double odd(double x, double (*positive)(double)) {
+  return std::signbit(x) ? -positive(-x) : positive(x);
+}
+
+double sin_positive(double x) { return trig(Trig::sine, x); }
+double tan_positive(double x) { return trig(Trig::tangent, x); }
+
+// ---- atan, asin --------------------------------------------------------
+
+double atan_positive(double x) {
+  if (std::isinf(x)) return static_cast<double>(kHalfPi.hi);
+  double result;
+  if (x <= 1) {
+    if (round_if_certain(atan_kernel(ld{x}), kAtanBound, result)) return result;
+    return round_pair(atan_kernel(Pair{x, 0}));
+  }
+  // atan(x) = pi/2 - atan(1/x).
+  if (round_if_certain(kHalfPi.hi - atan_kernel(1 / ld{x}), kAtanBound, result)) return result;
+  return round_pair(kHalfPi - atan_kernel(Pair{1, 0} / Pair{x, 0}));
+}
+
+// asin(a) = atan(a / s) = pi/2 - atan(s / a) with s = sqrt((1 - a)(1 + a)),
+// whichever ratio is at most 1.
+double asin_positive(double a) {
+  if (a == 1) return static_cast<double>(kHalfPi.hi);
+  double result;
+  {
+    const ld s = std::sqrt((1 - ld{a}) * (1 + ld{a}));
+    const ld y = a <= s ? atan_kernel(a / s) : kHalfPi.hi - atan_kernel(s / a);
+    if (round_if_certain(y, kAsinBound, result)) return result;
+  }
+  const Pair s = detail::sqrt(Pair(detail::two_sum(1, -ld{a})) * Pair(detail::two_sum(1, ld{a})));
+  const Pair pa = {a, 0};
+  return round_pair(a <= s.hi ? atan_kernel(pa / s) : kHalfPi - atan_kernel(s / pa));
+}
+
+}  // namespace
+
+double sin(double x) {
+  if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+  if (std::fabs(x) < kTiny) return x;
+  return odd(x, sin_positive);
+}
+
+double cos(double x) {
+  if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+  if (std::fabs(x) < kTiny) return 1.0;
+  return trig(Trig::cosine, std::fabs(x));
+}
+
+double tan(double x) {
+  if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+  if (std::fabs(x) < kTiny) return x;
+  return odd(x, tan_positive);
+}
+
+double atan(double x) {
+  if (std::isnan(x)) return x;
+  if (std::fabs(x) < kTiny) return x;
+  return odd(x, atan_positive);
+}
+
+double asin(double x) {
+  if (std::isnan(x)) return x;
+  if (!(std::fabs(x) <= 1)) return std::numeric_limits<double>::quiet_NaN();
+  if (std::fabs(x) < kTiny) return x;
+  return odd(x, asin_positive);
+}
+
+}  // namespace houses::rounded

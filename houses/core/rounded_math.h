@@ -1,0 +1,26 @@
+// sin, cos, tan, atan and asin of a double, correctly rounded: the double
+// nearest to the exact value, the same on every system, C library and
+// processor. The C libraries' own functions differ from one another in the
+// last bit (and one C library picks a different code path by processor),
+// while the files the programs write are compared byte for byte.
+//
+// Each value is first computed in x87 extended precision and rounded when
+// its error bound leaves no doubt about the nearest double; otherwise it is
+// computed again with about 120 bits (a pair of extended values) and rounded
+// from that. The argument of sin, cos and tan is reduced modulo pi/2 with
+// 1280 bits of 2/pi, exact for every double.
+//
+// Special values as in C: NaN gives NaN, sin, cos and tan of an infinity
+// are NaN, atan of an infinity is +-pi/2 rounded, asin outside [-1, 1] is
+// NaN; the sign of zero is kept by the odd functions.
+#pragma once
+
+namespace houses::rounded {
+
+double sin(double x);
+double cos(double x);
+double tan(double x);
+double atan(double x);
+double asin(double x);
+
+}  // namespace houses::rounded

@@ -1,0 +1,43 @@
+# The Windows build's tests, run under Wine through the cross-compiling
+# emulator (cmake/wine-run): the unit tests that do not need the build
+# machine's own libraries, the Windows parts' tests, and the golden outputs
+# of both programs byte for byte. The first test makes the Wine prefix in the
+# build tree, so that the others do not all make it at once.
+include(${CMAKE_SOURCE_DIR}/cmake/googletest_from_source.cmake)
+include(GoogleTest)
+
+add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+
+# Left out: the atlas and zones (not in the Windows build), the picture
+# tests (they read SVG back with the build machine's libxml2) and the
+# clean-up chain's signal test (POSIX signals).
+file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
+list(FILTER unit_sources EXCLUDE REGEX
+     "/(atlas_file|atlas_lookup|name_folding|zones|chart_svg|wheel_svg|cleanup)_test\\.cpp$")
+list(FILTER unit_sources EXCLUDE REGEX "/svg_document\\.cpp$")
+houses_platform_sources(unit_platform ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+add_executable(unit_tests ${unit_sources} ${unit_platform})
+target_link_libraries(unit_tests PRIVATE latsheet_parts cuspreport_parts houses_planets
+                      houses_drawing ${ERFA_LIBRARY} nlohmann_json::nlohmann_json GTest::gtest_main)
+target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support
+                           ${CMAKE_CURRENT_SOURCE_DIR}/wheel)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                     PROPERTIES FIXTURES_REQUIRED wine)
+
+add_executable(golden_tests ${CMAKE_CURRENT_SOURCE_DIR}/e2e/golden_test.cpp
+                            ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_files.cpp
+                            ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_program.cpp
+                            ${CMAKE_CURRENT_SOURCE_DIR}/windows/windows_runs_test.cpp)
+target_include_directories(golden_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+target_link_libraries(golden_tests PRIVATE houses_system GTest::gtest_main)
+target_compile_definitions(golden_tests PRIVATE
+  LATSHEET_PATH="$<TARGET_FILE:latsheet>"
+  CUSPREPORT_PATH="$<TARGET_FILE:cuspreport>"
+  GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
+add_dependencies(golden_tests latsheet cuspreport)
+# A Polish locale, from which Wine takes the Polish code pages (852 for the
+# console), so that the transcript shows the conversion.
+gtest_discover_tests(golden_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                     PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
+                                ENVIRONMENT "LC_ALL=pl_PL.UTF-8")
