@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "core/rounded_math.h"
+
 namespace houses {
 namespace {
 
@@ -32,7 +34,7 @@ double minus(double a, double b) { return static_cast<double>(ld{a} - b); }
 double literal_Angle(double x, double y) {
   double a;
   if (x != 0 && y != 0) {
-    a = std::atan(static_cast<double>(ld{y} / x));
+    a = rounded::atan(static_cast<double>(ld{y} / x));
   } else if (x != 0) {
     a = x < 0 ? kPi : 0;
   } else {
@@ -47,11 +49,11 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
                                std::span<double> domy) {
   assert(N >= 1 && N <= kMaxPoints);
   assert(domy.size() >= static_cast<std::size_t>(2 * N));
-  const double sinE = std::sin(static_cast<double>(E));
-  const double cosE = std::cos(static_cast<double>(E));
+  const double sinE = rounded::sin(static_cast<double>(E));
+  const double cosE = rounded::cos(static_cast<double>(E));
 
   // Midheaven: the ecliptic point whose right ascension is RAMC.
-  double MC = std::atan(static_cast<double>(ld{std::tan(RAMC)} / cosE));
+  double MC = rounded::atan(static_cast<double>(ld{rounded::tan(RAMC)} / cosE));
   if (RAMC < kPi && MC < 0) MC = plus(MC, kPi);
   if (RAMC > kPi) {
     if (MC < 0) MC = plus(MC, kPi);
@@ -65,8 +67,8 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
 
   // Ascendant and descendant.
   double Asc = literal_Angle(
-      static_cast<double>(-ld{std::sin(RAMC)} * cosE - ld{std::tan(szer_geogr)} * sinE),
-      std::cos(RAMC));
+      static_cast<double>(-ld{rounded::sin(RAMC)} * cosE - ld{rounded::tan(szer_geogr)} * sinE),
+      rounded::cos(RAMC));
   Asc = to_degrees(Asc);
   if (Asc >= 360) Asc = minus(Asc, 360);
   if (Asc < 0) Asc = plus(Asc, 360);
@@ -89,24 +91,24 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
 
   // FI: angle between ecliptic and meridian at the meridian point. BETA: arc
   // of the horizon from the descendant to the meridian.
-  const double FI = std::asin(static_cast<double>(ld{std::sin(RAMC)} / std::sin(MC)));
+  const double FI = rounded::asin(static_cast<double>(ld{rounded::sin(RAMC)} / rounded::sin(MC)));
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
   double BETA =
-      std::asin(static_cast<double>(ld{std::sin(static_cast<double>(arc_to_mc))} * std::sin(FI)));
+      rounded::asin(static_cast<double>(ld{rounded::sin(static_cast<double>(arc_to_mc))} * rounded::sin(FI)));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
   // the equator, more than pi/2 when the crossing lies below the horizon.
-  double b = std::atan(static_cast<double>(ld{std::tan(szer_geogr)} / std::cos(BETA)));
+  double b = rounded::atan(static_cast<double>(ld{rounded::tan(szer_geogr)} / rounded::cos(BETA)));
   if (b < 0) b = plus(b, kPi);
   if (arc_to_mc > kHalfPi && b < kHalfPi) b = minus(kPi, b);
   if (arc_to_mc < kHalfPi && b > kHalfPi) b = minus(kPi, b);
 
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
-  const double ALFA = std::asin(static_cast<double>(ld{std::sin(szer_geogr)} / std::sin(b)));
-  const double cosALFA = std::cos(ALFA);
-  double a = std::atan(static_cast<double>(ld{std::tan(b)} * cosALFA));
+  const double ALFA = rounded::asin(static_cast<double>(ld{rounded::sin(szer_geogr)} / rounded::sin(b)));
+  const double cosALFA = rounded::cos(ALFA);
+  double a = rounded::atan(static_cast<double>(ld{rounded::tan(b)} * cosALFA));
   if (a < 0) a = plus(a, kPi);
   const double z = minus(RAMC, a);
 
@@ -117,12 +119,12 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
 
   double domy1[kMaxPoints];
   for (int i = 0; i < N; ++i) {
-    double a1 = std::atan(static_cast<double>(ld{std::tan(b)} * cosALFA));
+    double a1 = rounded::atan(static_cast<double>(ld{rounded::tan(b)} * cosALFA));
     if (a1 < 0 && b > 0) a1 = plus(a1, kPi);
     const ld ra = ld{a1} + z;  // right ascension of the point, the same sum throughout
-    double Dl = std::atan(static_cast<double>(ld{std::tan(static_cast<double>(ra))} / cosE));
+    double Dl = rounded::atan(static_cast<double>(ld{rounded::tan(static_cast<double>(ra))} / cosE));
     if (ra < kPi && Dl < 0) Dl = plus(Dl, kPi);
-    if (b > kPi && std::tan(b) > 0) Dl = plus(Dl, kPi);
+    if (b > kPi && rounded::tan(b) > 0) Dl = plus(Dl, kPi);
     if (ra > kPi) {
       if (Dl < 0) Dl = plus(Dl, kPi);
       Dl = plus(Dl, kPi);
