@@ -1,7 +1,8 @@
 // The house division as one run of its steps, statement by statement, with
 // every library call made where the step makes it: the reference that the
 // core's division, which computes the values shared by many latitudes once,
-// must match bit for bit.
+// must match bit for bit. Its library calls are the core's correctly rounded
+// functions, as the division's are.
 #pragma once
 
 #include <span>
