@@ -11,9 +11,9 @@
 #include <cstring>
 #include <numbers>
 
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/notation.h"
-#include "chart/dwada_division.h"
 #include "latsheet/grid.h"
 
 namespace {
