@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -81,42 +82,82 @@ struct CoreInput {
   double hour, dl_geogr, szer_geogr;
 };
 
-void BM_SiderealTimeAndDivision(benchmark::State& state) {
+// The core's inputs of every birth of the file.
+std::vector<CoreInput> core_inputs() {
   std::vector<CoreInput> inputs;
-  {
-    MemorySource input(births_csv());
-    CsvReader reader(input);
-    CsvRecord record;
-    reader.next(record);  // the header
-    while (reader.next(record) == CsvReader::Status::kRecord) {
-      cuspreport::BirthFields fields;
-      for (int i = 0; i < 7; ++i) {
-        fields.values[static_cast<int>(*cuspreport::field_named(std::array{
-            "name", "date", "time", "zone", "summer", "lon", "lat"}[i]))] = record.fields[i];
-      }
-      const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
-      inputs.push_back(
-          {birth.date.year, birth.date.month, birth.date.day, 1,
-           universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time),
-           birth.longitude.degrees, latitude_radians(birth.latitude.degrees)});
+  MemorySource input(births_csv());
+  CsvReader reader(input);
+  CsvRecord record;
+  reader.next(record);  // the header
+  while (reader.next(record) == CsvReader::Status::kRecord) {
+    cuspreport::BirthFields fields;
+    for (int i = 0; i < 7; ++i) {
+      fields.values[static_cast<int>(*cuspreport::field_named(std::array{
+          "name", "date", "time", "zone", "summer", "lon", "lat"}[i]))] = record.fields[i];
     }
+    const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
+    inputs.push_back(
+        {birth.date.year, birth.date.month, birth.date.day, 1,
+         universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time),
+         birth.longitude.degrees, latitude_radians(birth.latitude.degrees)});
   }
+  return inputs;
+}
+
+// Sidereal time and the 72-point division of every birth.
+void core_pass(const std::vector<CoreInput>& inputs) {
   std::array<double, kDwady> domy;
-  for (auto _ : state) {
-    for (const CoreInput& in : inputs) {
-      const SiderealTime sidereal =
-          sidereal_time(in.year, in.month, in.day, in.hour, in.gregflag, in.dl_geogr);
-      benchmark::DoNotOptimize(
-          divide_houses(sidereal.RAMC, in.szer_geogr, sidereal.E, kDwadaPoints, kDwadaStep, domy));
-      benchmark::DoNotOptimize(domy.data());
-      benchmark::DoNotOptimize(sidereal.Czas_G);
-    }
+  for (const CoreInput& in : inputs) {
+    const SiderealTime sidereal =
+        sidereal_time(in.year, in.month, in.day, in.hour, in.gregflag, in.dl_geogr);
+    benchmark::DoNotOptimize(
+        divide_houses(sidereal.RAMC, in.szer_geogr, sidereal.E, kDwadaPoints, kDwadaStep, domy));
+    benchmark::DoNotOptimize(domy.data());
+    benchmark::DoNotOptimize(sidereal.Czas_G);
   }
+}
+
+// The whole batch path: CSV in, charts computed, CSV with the dwady out.
+long batch_pass() {
+  MemorySource input(births_csv());
+  cuspreport::BatchRows rows(input, "bench", cuspreport::Format::kCsv, true, {});
+  rows.read_header();
+  CountingSink out;
+  rows.convert(out, [](const std::string&) {});
+  benchmark::DoNotOptimize(out.size);
+  return rows.written();
+}
+
+void BM_SiderealTimeAndDivision(benchmark::State& state) {
+  const std::vector<CoreInput> inputs = core_inputs();
+  for (auto _ : state) core_pass(inputs);
   state.counters["us_per_chart"] = benchmark::Counter(
       static_cast<double>(inputs.size()) * state.iterations(),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_SiderealTimeAndDivision)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The batch and the core taken in turns, so that a busy machine slows both
+// alike: the ratio of their times is the figure to watch (at most 2).
+void BM_BatchOverCore(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::vector<CoreInput> inputs = core_inputs();
+  double core_seconds = 0, batch_seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    core_pass(inputs);
+    const auto middle = Clock::now();
+    if (batch_pass() != kBirths) state.SkipWithError("not every row was written");
+    const auto end = Clock::now();
+    core_seconds += std::chrono::duration<double>(middle - start).count();
+    batch_seconds += std::chrono::duration<double>(end - middle).count();
+  }
+  const double charts = static_cast<double>(kBirths) * state.iterations();
+  state.counters["core_us"] = core_seconds / charts * 1e6;
+  state.counters["batch_us"] = batch_seconds / charts * 1e6;
+  state.counters["ratio"] = batch_seconds / core_seconds;
+}
+BENCHMARK(BM_BatchOverCore)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The batch's parts one by one: reading and checking the rows, and writing
 // computed charts as CSV rows with their dwady.
