@@ -17,7 +17,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The C and C++ runtimes and winpthreads linked in: the .exe imports only
-# Windows' own DLLs (KERNEL32, msvcrt and the like).
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Windows' own DLLs (KERNEL32, msvcrt and the like). binmode.o makes every
+# descriptor the C runtime opens binary, standard input and output included:
+# CR LF is read and written as it stands, and Ctrl-Z is a byte like any other.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static ${CMAKE_FIND_ROOT_PATH}/lib/binmode.o")
+
+# O_CLOEXEC is O_NOINHERIT to the Windows C runtime: a descriptor that a
+# child process does not inherit.
+add_compile_definitions(O_CLOEXEC=_O_NOINHERIT)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)

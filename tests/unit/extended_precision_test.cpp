@@ -1,13 +1,15 @@
-// The x87 80-bit format and its 64-bit significand, at run time: the control
-// word could set a shorter precision (some systems start threads with 53
-// bits), and every extended expression of the core would then round
-// differently.
+// The x87 80-bit format and its 64-bit significand, at run time, in the main
+// thread and in the helper threads the table is computed on: the control
+// word could set a shorter precision (a thread is not promised its maker's),
+// and every extended expression of the core would then round differently.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <thread>
+
+#include "system/helper_thread.h"
 
 namespace {
 
@@ -42,11 +44,13 @@ void expect_extended(const Observed& seen) {
 
 TEST(ExtendedPrecision, MainThreadRoundsToSixtyFourBits) { expect_extended(observe()); }
 
-TEST(ExtendedPrecision, NewThreadsRoundToSixtyFourBits) {
-  Observed seen{};
-  std::thread worker([&seen] { seen = observe(); });
-  worker.join();
-  expect_extended(seen);
+TEST(ExtendedPrecision, HelperThreadsRoundToSixtyFourBits) {
+  for (bool batch : {false, true}) {
+    Observed seen{};
+    std::thread worker = houses::start_helper_thread([&seen] { seen = observe(); }, batch);
+    worker.join();
+    expect_extended(seen);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ include(GoogleTest)
 add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 
-# Left out: the atlas and zones (not in the Windows build), the picture
+# Left out: the atlas and zones (no atlas file and no zone names in the
+# Windows build), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
 file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
@@ -22,7 +23,9 @@ target_link_libraries(unit_tests PRIVATE latsheet_parts cuspreport_parts houses_
                       houses_drawing ${ERFA_LIBRARY} nlohmann_json::nlohmann_json GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support
                            ${CMAKE_CURRENT_SOURCE_DIR}/wheel)
+# Zone names are not in the Windows build (houses/zones/windows/time_zone.cpp).
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                     TEST_FILTER "-BirthFields.RequiredDefaultsAndZoneNames"
                      PROPERTIES FIXTURES_REQUIRED wine)
 
 add_executable(golden_tests ${CMAKE_CURRENT_SOURCE_DIR}/e2e/golden_test.cpp

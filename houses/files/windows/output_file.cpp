@@ -122,9 +122,20 @@ bool OutputFile::write(std::string_view bytes) {
     if (!WriteFile(handle_of(fd_), bytes.data(), chunk, &written, nullptr) || written == 0) {
       return fail();
     }
+    written_ += written;
     bytes.remove_prefix(written);
   }
   return true;
+}
+
+void OutputFile::write_back_early(std::uint64_t expected_size) {
+  if (fd_ < 0 || temp_path_.empty()) return;
+  // The space reserved at once, so that the file lies in one piece; the
+  // system writes back on its own, and commit()'s flush waits for the rest.
+  FILE_ALLOCATION_INFO allocation{};
+  allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(expected_size);
+  SetFileInformationByHandle(handle_of(fd_), FileAllocationInfo, &allocation, sizeof allocation);
+  write_back_early_ = true;
 }
 
 bool OutputFile::commit() {

@@ -20,7 +20,8 @@ HANDLE output() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 }  // namespace
 
 ProductOutput::ProductOutput() {
-  if (standard_descriptors::was_closed(1) || output() == nullptr || output() == INVALID_HANDLE_VALUE) {
+  if (standard_descriptors::was_closed(1) || output() == nullptr ||
+      output() == INVALID_HANDLE_VALUE) {
     error_ = EBADF;
   }
 }
@@ -49,10 +50,13 @@ bool ProductOutput::close() {
   const HANDLE handle = output();
   if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
     // A file's data reaches the disk (FlushFileBuffers fails harmlessly on
-    // consoles and pipes); the handle then points nowhere.
+    // consoles and pipes); standard output then goes to NUL, so that it never
+    // reaches a file opened later.
     FlushFileBuffers(handle);
     if (!CloseHandle(handle) && error_ == 0) error_ = EIO;
-    SetStdHandle(STD_OUTPUT_HANDLE, INVALID_HANDLE_VALUE);
+    const HANDLE null = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    SetStdHandle(STD_OUTPUT_HANDLE, null);
   }
   return error_ == 0;
 }
