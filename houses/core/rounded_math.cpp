@@ -1,7 +1,9 @@
 #include "core/rounded_math.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/detail/elementary_kernels.h"
@@ -26,7 +28,6 @@ constexpr double kShortReductionLimit = 65536.0;
 using detail::kHalfPiPart1;
 using detail::kHalfPiPart2;
 using detail::kHalfPiPart3;
-using detail::kTwoOverPi;
 
 using detail::kHalfPi;
 
@@ -101,10 +102,11 @@ using detail::atan_kernel;
 using detail::cos_kernel;
 using detail::sin_kernel;
 
-// atan(t) for 0 <= t <= 1: atan(j/8) + atan(u), u = (t - j/8) / (1 + t j/8),
+// atan(t) for 0 <= t <= 8: atan(j/8) + atan(u), u = (t - j/8) / (1 + t j/8),
 // |u| <= 1/16.
 ld atan_kernel(ld t) {
-  const int j = static_cast<int>(8 * t + 0.5L);
+  const int j =
+      static_cast<int>(8 * static_cast<double>(t) + 0.5);  // SSE, not the x87 control word
   const ld c = ld(j) / 8;
   const ld u = (t - c) / (1 + t * c);  // t - c is exact
   return detail::kAtanOfEighths[j].hi + u * polynomial(kExtended.arctangent, u * u);
@@ -139,7 +141,7 @@ Number by_quadrant(Trig f, int n, Number r) {
 // Relative error bounds of the extended-precision evaluations, in units of
 // 2^-64: 8 for sin and cos, 16 for tan, 8 for atan, 16 for asin. Measured
 // against a 200-bit reference over 300,000 arguments each, the largest
-// errors were 3.3, 5.7, 3.3 and 4.9 units.
+// errors were 3.3, 5.7, 2.6 and 4.9 units.
 constexpr ld kKernelBound = 0x1p-61L;
 constexpr ld kTangentBound = 0x1p-60L;
 constexpr ld kAtanBound = 0x1p-61L;
@@ -154,20 +156,24 @@ double trig(Trig f, double x) {
     return round_pair(by_quadrant(f, 0, Pair{x, 0}));
   }
   if (x < kShortReductionLimit) {
-    // The nearest multiple (x > 0; a tie either way is fine).
-    const auto multiple = static_cast<long long>(x * kTwoOverPi + 0.5L);
-    const ld n = static_cast<ld>(multiple);
+    // The nearest multiple, in double arithmetic (a tie either way is fine,
+    // and no conversion through the x87 control word): adding 1.5 * 2^52
+    // rounds to a whole number, whose last bits are the multiple's.
+    const double shifted = x * 0x1.45f306dc9c883p-1 + 0x1.8p52;  // x * 2/pi
+    const int quadrant = static_cast<int>(std::bit_cast<std::uint64_t>(shifted) & 3);
+    const ld n = shifted - 0x1.8p52;
     // x - n * part1 is exact (n * part1 has at most 64 bits and the
     // difference is below 1); the rest is carried as a pair.
     Pair r = detail::two_sum(x - n * kHalfPiPart1, -(n * kHalfPiPart2));
     r = r + Pair{-(n * kHalfPiPart3), 0};
-    if (r.hi != 0) {
+    const ld magnitude = std::fabs(r.hi);
+    if (magnitude > 0x1p-20L) {
       // The kernels' error, plus that of r (below 2^-140 absolute).
-      const int quadrant = static_cast<int>(multiple % 4);
-      if (round_if_certain(by_quadrant(f, quadrant, r.hi), bound + 0x1p-138L / std::fabs(r.hi),
-                           result)) {
+      if (round_if_certain(by_quadrant(f, quadrant, r.hi), bound + 0x1p-138L / magnitude, result)) {
         return result;
       }
+      // r is good to 2^-120 of itself: the pair kernels can take it as it is.
+      return round_pair(by_quadrant(f, quadrant, r));
     }
   }
   const detail::QuarterTurns q = detail::reduce_quarter_turns(x);
@@ -186,11 +192,11 @@ double tan_positive(double x) { return trig(Trig::tangent, x); }
 double atan_positive(double x) {
   if (std::isinf(x)) return static_cast<double>(kHalfPi.hi);
   double result;
-  if (x <= 1) {
+  if (x <= 8) {
     if (round_if_certain(atan_kernel(ld{x}), kAtanBound, result)) return result;
     return round_pair(atan_kernel(Pair{x, 0}));
   }
-  // atan(x) = pi/2 - atan(1/x).
+  // atan(x) = pi/2 - atan(1/x), 1/x below 1/8.
   if (round_if_certain(kHalfPi.hi - atan_kernel(1 / ld{x}), kAtanBound, result)) return result;
   return round_pair(kHalfPi - atan_kernel(Pair{1, 0} / Pair{x, 0}));
 }

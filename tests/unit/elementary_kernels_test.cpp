@@ -14,6 +14,8 @@
 namespace houses::detail {
 namespace {
 
+using ld = long double;
+
 // |got - expected| <= 2^-bits |expected|, both read as pairs.
 ::testing::AssertionResult close(Pair got, Pair expected, int bits) {
   const Pair difference = got - expected;
@@ -88,10 +90,19 @@ TEST(QuarterTurns, ThePartsOfHalfPiAddUpAndTheFirstTwoAreShort) {
 }
 
 TEST(ElementaryKernels, TangentOfEachTableAngleIsItsEighth) {
-  for (int j = 1; j <= 8; ++j) {
+  const Pair half_pi = {kHalfPiHi, kHalfPiMid};
+  for (int j = 1; j <= 64; ++j) {
     SCOPED_TRACE(j);
     const Pair angle = kAtanOfEighths[j];
-    EXPECT_TRUE(close(sin_kernel(angle) / cos_kernel(angle), {j / 8.0L, 0}, 116));
+    if (j <= 8) {
+      EXPECT_TRUE(close(sin_kernel(angle) / cos_kernel(angle), {j / 8.0L, 0}, 116));
+    } else {
+      // Beyond pi/4 the complement is within the kernels' range:
+      // tan(pi/2 - angle) = 8/j.
+      const Pair complement = half_pi - angle;
+      EXPECT_TRUE(
+          close(sin_kernel(complement) / cos_kernel(complement), Pair{8, 0} / Pair{ld(j), 0}, 114));
+    }
   }
 }
 
@@ -103,6 +114,14 @@ TEST(ElementaryKernels, SineAndCosineMeetAtAQuarterOfPi) {
     const Pair r = {i * 0.098L, 0};
     const Pair s = sin_kernel(r), c = cos_kernel(r);
     EXPECT_TRUE(close(s * s + c * c, {1, 0}, 116)) << i;
+  }
+}
+
+TEST(ElementaryKernels, AtanOfAnArgumentAndOfItsInverseMakeAQuarterTurn) {
+  const Pair half_pi = {kHalfPiHi, kHalfPiMid};
+  for (int i = 65; i <= 512; i += 7) {
+    const Pair t = {i / 64.0L, 0};
+    EXPECT_TRUE(close(atan_kernel(t) + atan_kernel(Pair{1, 0} / t), half_pi, 116)) << i;
   }
 }
 

@@ -26,6 +26,5 @@ inline constexpr long double kHalfPiLo = -0xb.7ed8fbbacc19c6p-134L;
 inline constexpr long double kHalfPiPart1 = 0xc.90fdaa22169p-3L;
 inline constexpr long double kHalfPiPart2 = -0xf.72cece675d2p-53L;
 inline constexpr long double kHalfPiPart3 = 0xd.c1cd129024e088ap-107L;
-inline constexpr long double kTwoOverPi = 0xa.2f9836e4e44152ap-4L;  // 2/pi, rounded
 
 }  // namespace houses::detail
