@@ -38,6 +38,12 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) {
     throw std::runtime_error("pipe failed");
   }
+  // A standard output whose reader is gone has none from the start: closed
+  // before the fork, so that no write of the program can reach a reader.
+  if (options.close_stdout) {
+    close(out[0]);
+    out[0] = -1;
+  }
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
@@ -60,10 +66,6 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
   close(in[0]);
   close(out[1]);
   close(err[1]);
-  if (options.close_stdout) {
-    close(out[0]);
-    out[0] = -1;
-  }
 
   RunResult result;
   std::string_view pending = options.input;
