@@ -41,7 +41,8 @@ Pair sin_kernel(Pair r) { return r * horner(pair_coefficients().sine, r * r); }
 Pair cos_kernel(Pair r) { return horner(pair_coefficients().cosine, r * r); }
 
 Pair atan_kernel(Pair t) {
-  const int j = static_cast<int>(8 * t.hi + 0.5L);
+  const int j =
+      static_cast<int>(8 * static_cast<double>(t.hi) + 0.5);  // SSE, not the x87 control word
   const Pair c = {ld(j) / 8, 0};
   const Pair u = (t - c) / (Pair{1, 0} + t * c);
   return kAtanOfEighths[j] + u * horner(pair_coefficients().arctangent, u * u);
