@@ -17,11 +17,10 @@
 #include <string_view>
 #include <variant>
 
-namespace cctz {
-class time_zone;
-}
-
 namespace houses::zones {
+
+// The reader's own form of a zone (time_zone.cpp).
+struct ZoneRules;
 
 // A clock reading as typed: proleptic Gregorian date, seconds with fraction.
 struct CivilTime {
@@ -73,7 +72,7 @@ class TimeZone {
   friend std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone&, const CivilTime&,
                                                        SummerChoice);
   std::string name_;
-  std::shared_ptr<const cctz::time_zone> impl_;
+  std::shared_ptr<const ZoneRules> impl_;
 };
 
 // Loads `name` ("Europe/Warsaw", case as in the database) from `zoneinfo`.

@@ -1,24 +1,30 @@
-// Offsets from the tz database, each checked against the literal history and
-// against `zdump -v` of the same zone, so that a newer tzdata that changes a
-// case shows up as a failing row rather than silently.
+// Offsets from the tz database, each checked against the literal history and,
+// where the system has it, against `zdump -v` of the same zone, so that a
+// newer tzdata that changes a case shows up as a failing row rather than
+// silently. (The Windows build reads its own copy of the same tzdata.)
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "test_platform.h"
 #include "zones/time_zone.h"
 #include "zones/zone_messages.h"
 
 namespace houses::zones {
 namespace {
 
-const std::filesystem::path kSystemZones = "/usr/share/zoneinfo";
+// The zone files the programs read: the system's, or the Windows build's copy.
+const std::filesystem::path kSystemZones = ZONEINFO_DIR;
+
+constexpr const char* kNoZdump =
+    "no zdump on this system (Windows): the offsets are checked against the literal history only";
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
 long long days_from_civil(long long y, int m, int d) {
@@ -45,19 +51,23 @@ struct ZdumpState {
 
 // Every change of `zone` from 1800 to 2100, each as zdump's two lines: the
 // last second before it and the first after.
-std::vector<ZdumpState> zdump(const std::string& zone) {
-  const std::string command = "zdump -v -c 1800,2100 " + zone + " 2>/dev/null";
+// Nothing where the system has no zdump.
+std::optional<std::vector<ZdumpState>> zdump(const std::string& zone) {
+  const std::optional<std::string> text = testing::zdump_output(zone);
+  if (!text) return std::nullopt;
   std::vector<ZdumpState> states;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return states;
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+  std::size_t start = 0;
+  while (start < text->size()) {
+    std::size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    const std::string line = text->substr(start, end - start);
+    start = end + 1;
     char name[128], weekday[8], month[8], abbreviation[16];
     int day, hour, minute, second, year, summer;
     long offset;
-    if (std::sscanf(line,
+    if (std::sscanf(line.c_str(),
                     "%127s %7s %7s %d %d:%d:%d %d UT = %*s %*s %*d %*d:%*d:%*d %*d %15s isdst=%d "
                     "gmtoff=%ld",
                     name, weekday, month, &day, &hour, &minute, &second, &year, abbreviation,
@@ -70,7 +80,6 @@ std::vector<ZdumpState> zdump(const std::string& zone) {
     const CivilTime utc{year, m + 1, day, hour, minute, static_cast<double>(second)};
     states.push_back({seconds_of(utc), offset, summer != 0, abbreviation});
   }
-  pclose(pipe);
   return states;
 }
 
@@ -128,10 +137,14 @@ const OffsetCase kOffsets[] = {
     {"America/Argentina/Buenos_Aires", {1985, 7, 9, 8, 0, 0}, -10800, false, "-03"},
 };
 
-TEST(Zones, OffsetsAgreeWithHistoryAndZdump) {
+std::string row_name(const OffsetCase& c) {
+  return std::string(c.zone) + " " + std::to_string(c.when.year) + "-" +
+         std::to_string(c.when.month) + "-" + std::to_string(c.when.day);
+}
+
+TEST(Zones, OffsetsAgreeWithHistory) {
   for (const OffsetCase& c : kOffsets) {
-    const std::string row = std::string(c.zone) + " " + std::to_string(c.when.year) + "-" +
-                            std::to_string(c.when.month) + "-" + std::to_string(c.when.day);
+    const std::string row = row_name(c);
     const auto found = offset_at(load(c.zone), c.when);
     ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found)) << row;
     const ZoneOffset& offset = std::get<ZoneOffset>(found);
@@ -139,8 +152,18 @@ TEST(Zones, OffsetsAgreeWithHistoryAndZdump) {
     EXPECT_EQ(offset.summer_time, c.summer) << row;
     EXPECT_EQ(offset.abbreviation, c.abbreviation) << row;
     EXPECT_EQ(offset.local_mean_time, std::string(c.abbreviation) == "LMT") << row;
+  }
+}
 
-    const std::vector<ZdumpState> readings = zdump_readings(zdump(c.zone), c.when);
+TEST(Zones, OffsetsAgreeWithZdump) {
+  for (const OffsetCase& c : kOffsets) {
+    const std::string row = row_name(c);
+    const auto states = zdump(c.zone);
+    if (!states) GTEST_SKIP() << kNoZdump;
+    const auto found = offset_at(load(c.zone), c.when);
+    ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found)) << row;
+    const ZoneOffset& offset = std::get<ZoneOffset>(found);
+    const std::vector<ZdumpState> readings = zdump_readings(*states, c.when);
     ASSERT_EQ(readings.size(), 1u) << row << ": zdump gives no single reading";
     EXPECT_EQ(offset.utc_offset_seconds, readings[0].offset) << row << " (zdump)";
     EXPECT_EQ(offset.summer_time, readings[0].summer) << row << " (zdump)";
@@ -148,44 +171,59 @@ TEST(Zones, OffsetsAgreeWithHistoryAndZdump) {
   }
 }
 
+const CivilTime kSpringGap{1990, 3, 25, 2, 30, 0};
+const CivilTime kAutumnOverlap{1990, 9, 30, 2, 30, 0};
+
 TEST(Zones, SpringGapIsAnErrorWithBothOffsets) {
-  const CivilTime when{1990, 3, 25, 2, 30, 0};
-  const auto found = offset_at(load("Europe/Warsaw"), when, SummerChoice::yes);
+  const auto found = offset_at(load("Europe/Warsaw"), kSpringGap, SummerChoice::yes);
   ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
   const ZoneError& error = std::get<ZoneError>(found);
   EXPECT_EQ(error.kind, ZoneError::Kind::skipped_time);
   EXPECT_EQ(error.offset_before_seconds, 3600);
   EXPECT_EQ(error.offset_after_seconds, 7200);
-
-  const std::vector<ZdumpState> states = zdump("Europe/Warsaw");
-  ASSERT_FALSE(states.empty()) << "zdump gave nothing";
-  EXPECT_TRUE(zdump_readings(states, when).empty()) << "zdump has a reading in the gap";
-  const long long gap = seconds_of(when);
-  EXPECT_EQ(error.offset_before_seconds, zdump_state_at(states, gap - 3600 - 3600).offset);
-  EXPECT_EQ(error.offset_after_seconds, zdump_state_at(states, gap - 7200 + 3600).offset);
-  EXPECT_EQ(describe_zone_error(error, "Europe/Warsaw", when),
+  EXPECT_EQ(describe_zone_error(error, "Europe/Warsaw", kSpringGap),
             "w strefie Europe/Warsaw nie było godziny 02:30 dnia 1990-03-25: zegary przestawiono "
             "z +01:00 na +02:00");
 }
 
 TEST(Zones, AutumnOverlapNeedsTheSummerChoice) {
-  const CivilTime when{1990, 9, 30, 2, 30, 0};
   const TimeZone warsaw = load("Europe/Warsaw");
-  const std::vector<ZdumpState> readings = zdump_readings(zdump("Europe/Warsaw"), when);
-  ASSERT_EQ(readings.size(), 2u) << "zdump does not show the reading twice";
-
-  const auto unsaid = offset_at(warsaw, when);
+  const auto unsaid = offset_at(warsaw, kAutumnOverlap);
   ASSERT_TRUE(std::holds_alternative<ZoneError>(unsaid));
   EXPECT_EQ(std::get<ZoneError>(unsaid).kind, ZoneError::Kind::repeated_time);
   EXPECT_EQ(std::get<ZoneError>(unsaid).offset_before_seconds, 7200);
   EXPECT_EQ(std::get<ZoneError>(unsaid).offset_after_seconds, 3600);
 
   for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
-    const auto found = offset_at(warsaw, when, choice);
+    const auto found = offset_at(warsaw, kAutumnOverlap, choice);
     ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
     const ZoneOffset& offset = std::get<ZoneOffset>(found);
     EXPECT_EQ(offset.summer_time, choice == SummerChoice::yes);
     EXPECT_EQ(offset.utc_offset_seconds, choice == SummerChoice::yes ? 7200 : 3600);
+  }
+}
+
+TEST(Zones, ChangesOfTheClockAgreeWithZdump) {
+  const auto states = zdump("Europe/Warsaw");
+  if (!states) GTEST_SKIP() << kNoZdump;
+  ASSERT_FALSE(states->empty()) << "zdump gave nothing";
+  const TimeZone warsaw = load("Europe/Warsaw");
+
+  const auto gap = offset_at(warsaw, kSpringGap, SummerChoice::yes);
+  ASSERT_TRUE(std::holds_alternative<ZoneError>(gap));
+  EXPECT_TRUE(zdump_readings(*states, kSpringGap).empty()) << "zdump has a reading in the gap";
+  const long long clock = seconds_of(kSpringGap);
+  EXPECT_EQ(std::get<ZoneError>(gap).offset_before_seconds,
+            zdump_state_at(*states, clock - 3600 - 3600).offset);
+  EXPECT_EQ(std::get<ZoneError>(gap).offset_after_seconds,
+            zdump_state_at(*states, clock - 7200 + 3600).offset);
+
+  const std::vector<ZdumpState> readings = zdump_readings(*states, kAutumnOverlap);
+  ASSERT_EQ(readings.size(), 2u) << "zdump does not show the reading twice";
+  for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
+    const auto found = offset_at(warsaw, kAutumnOverlap, choice);
+    ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+    const ZoneOffset& offset = std::get<ZoneOffset>(found);
     const ZdumpState& same = readings[0].summer == offset.summer_time ? readings[0] : readings[1];
     EXPECT_EQ(offset.utc_offset_seconds, same.offset) << "zdump";
   }
@@ -237,6 +275,27 @@ TEST(Zones, ZonesThatDoNotLoadAreErrorsNotUtc) {
   }
 }
 
+// A zone that exists only in a folder of the test's own: the reader opens the
+// file in the folder it is given, not in a folder of its own choice.
+TEST(Zones, ZoneFilesAreReadFromTheFolderGiven) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("zones_folder_test_" + std::to_string(testing::process_id()));
+  std::filesystem::create_directories(folder / "Test");
+  std::filesystem::copy_file(kSystemZones / "Europe/Warsaw", folder / "Test/Warszawa",
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto loaded = load_time_zone("Test/Warszawa", folder);
+  const auto missing = load_time_zone("Test/Warszawa", kSystemZones);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(std::holds_alternative<TimeZone>(loaded));
+  const auto found = offset_at(std::get<TimeZone>(loaded), {1990, 5, 17, 13, 45, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+  EXPECT_EQ(std::get<ZoneOffset>(found).utc_offset_seconds, 7200);
+  EXPECT_EQ(std::get<ZoneOffset>(found).abbreviation, "CEST");
+  ASSERT_TRUE(std::holds_alternative<ZoneError>(missing));
+  EXPECT_EQ(std::get<ZoneError>(missing).kind, ZoneError::Kind::unknown_zone);
+}
+
 TEST(Zones, InvalidClockReadingsAreErrors) {
   const TimeZone warsaw = load("Europe/Warsaw");
   // Year 0 (a Julian date of year 1 counted in the Gregorian calendar) is a clock reading.
@@ -276,12 +335,12 @@ TEST(Zones, OffsetTexts) {
 }
 
 TEST(Zones, DirectoryFromTheEnvironmentFirst) {
-  ::setenv("HOUSES_ZONEINFO", "/somewhere/zoneinfo", 1);
+  testing::set_environment("HOUSES_ZONEINFO", "/somewhere/zoneinfo");
   EXPECT_EQ(zoneinfo_directory("/opt/houses/bin"), "/somewhere/zoneinfo");
-  ::unsetenv("HOUSES_ZONEINFO");
+  testing::clear_environment("HOUSES_ZONEINFO");
   EXPECT_EQ(zoneinfo_directory("/nonexistent/bin"), "/usr/share/zoneinfo");
-  const std::filesystem::path beside =
-      std::filesystem::temp_directory_path() / ("zones_test_" + std::to_string(::getpid()));
+  const std::filesystem::path beside = std::filesystem::temp_directory_path() /
+                                       ("zones_test_" + std::to_string(testing::process_id()));
   std::filesystem::create_directories(beside / "zoneinfo");
   EXPECT_EQ(zoneinfo_directory(beside), beside / "zoneinfo");
   std::filesystem::remove_all(beside);

@@ -9,24 +9,27 @@ include(GoogleTest)
 add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 
-# Left out: the atlas and zones (no atlas file and no zone names in the
-# Windows build), the picture
+# Left out: the atlas (no atlas file in the Windows build), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
 file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
 list(FILTER unit_sources EXCLUDE REGEX
-     "/(atlas_file|atlas_lookup|name_folding|zones|chart_svg|wheel_svg|cleanup)_test\\.cpp$")
+     "/(atlas_file|atlas_lookup|name_folding|chart_svg|wheel_svg|cleanup)_test\\.cpp$")
 list(FILTER unit_sources EXCLUDE REGEX "/svg_document\\.cpp$")
 houses_platform_sources(unit_platform ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 add_executable(unit_tests ${unit_sources} ${unit_platform})
 target_link_libraries(unit_tests PRIVATE latsheet_parts cuspreport_parts houses_planets
                       houses_drawing ${ERFA_LIBRARY} nlohmann_json::nlohmann_json GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support
-                           ${CMAKE_CURRENT_SOURCE_DIR}/wheel)
-# Zone names are not in the Windows build (houses/zones/windows/time_zone.cpp).
+                           ${CMAKE_CURRENT_SOURCE_DIR}/wheel ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+# The zone files the Windows build ships beside cuspreport.exe
+# (cmake/zone_files.cmake), for the zones' tests and for the code that
+# looks for them itself.
+set(shipped_zones ${CMAKE_BINARY_DIR}/houses/cuspreport/zoneinfo)
+target_compile_definitions(unit_tests PRIVATE ZONEINFO_DIR="${shipped_zones}")
+add_dependencies(unit_tests cuspreport_zone_files)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                     TEST_FILTER "-BirthFields.RequiredDefaultsAndZoneNames"
-                     PROPERTIES FIXTURES_REQUIRED wine)
+                     PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "HOUSES_ZONEINFO=${shipped_zones}")
 
 add_executable(golden_tests ${CMAKE_CURRENT_SOURCE_DIR}/e2e/golden_test.cpp
                             ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_files.cpp

@@ -1,13 +1,20 @@
+// Loading a zone and finding the offset at a clock reading, the same on
+// every system: zone_library.h (posix/ or windows/, chosen by the build)
+// names the tz database's reader and how it opens a zone file.
 #include "zones/time_zone.h"
-
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
 
 #include <chrono>
 #include <cmath>
 #include <system_error>
 
+#include "zone_library.h"
+
 namespace houses::zones {
+
+struct ZoneRules {
+  tz::time_zone rules;
+};
+
 namespace {
 
 constexpr std::size_t kLongestName = 128;  // the database's longest names are under 40
@@ -36,11 +43,11 @@ bool is_valid(const CivilTime& when) {
   if (when.year < -9999 || when.year > 9999 || when.month < 1 || when.month > 12) return false;
   if (when.hour < 0 || when.hour > 23 || when.minute < 0 || when.minute > 59) return false;
   if (!(when.second >= 0 && when.second < 60)) return false;
-  const cctz::civil_day day(when.year, when.month, when.day);
+  const tz::civil_day day(when.year, when.month, when.day);
   return when.day >= 1 && day.day() == when.day && day.month() == when.month;
 }
 
-ZoneOffset offset_of(const cctz::time_zone::absolute_lookup& found) {
+ZoneOffset offset_of(const tz::time_zone::absolute_lookup& found) {
   ZoneOffset offset;
   offset.utc_offset_seconds = found.offset;
   offset.summer_time = found.is_dst;
@@ -63,15 +70,15 @@ std::variant<TimeZone, ZoneError> load_time_zone(std::string_view name,
     error.kind = ZoneError::Kind::no_zone_files;
     return error;
   }
-  // An absolute path: cctz reads exactly this file. On failure it gives
-  // UTC and false, so the result must be checked, never the zone used.
+  // An absolute path: the reader opens exactly this file. On failure it
+  // gives UTC and false, so the result must be checked, never the zone used.
   const std::filesystem::path file = std::filesystem::absolute(zoneinfo, status) / name;
   if (status || !std::filesystem::is_regular_file(file, status)) {
     error.kind = ZoneError::Kind::unknown_zone;
     return error;
   }
-  auto zone = std::make_shared<cctz::time_zone>();
-  if (!cctz::load_time_zone(file.string(), zone.get())) {
+  auto zone = std::make_shared<ZoneRules>();
+  if (!load_zone_file(file, &zone->rules)) {
     error.kind = ZoneError::Kind::unknown_zone;
     return error;
   }
@@ -88,17 +95,17 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
     error.kind = ZoneError::Kind::invalid_time;
     return error;
   }
-  const cctz::time_zone& tz = *zone.impl_;
+  const tz::time_zone& rules = zone.impl_->rules;
   // The whole second decides: a change happens on a whole second.
-  const cctz::civil_second clock(when.year, when.month, when.day, when.hour, when.minute,
-                                 static_cast<int>(std::floor(when.second)));
-  const cctz::time_zone::civil_lookup found = tz.lookup(clock);
+  const tz::civil_second clock(when.year, when.month, when.day, when.hour, when.minute,
+                               static_cast<int>(std::floor(when.second)));
+  const tz::time_zone::civil_lookup found = rules.lookup(clock);
   switch (found.kind) {
-    case cctz::time_zone::civil_lookup::UNIQUE:
-      return offset_of(tz.lookup(found.pre));
-    case cctz::time_zone::civil_lookup::SKIPPED: {
-      const auto before = tz.lookup(found.trans - std::chrono::seconds(1));
-      const auto after = tz.lookup(found.trans);
+    case tz::time_zone::civil_lookup::UNIQUE:
+      return offset_of(rules.lookup(found.pre));
+    case tz::time_zone::civil_lookup::SKIPPED: {
+      const auto before = rules.lookup(found.trans - std::chrono::seconds(1));
+      const auto after = rules.lookup(found.trans);
       error.kind = ZoneError::Kind::skipped_time;
       error.offset_before_seconds = before.offset;
       error.offset_after_seconds = after.offset;
@@ -106,9 +113,9 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
       error.summer_after = after.is_dst;
       return error;
     }
-    case cctz::time_zone::civil_lookup::REPEATED: {
-      const auto first = tz.lookup(found.pre);
-      const auto second = tz.lookup(found.post);
+    case tz::time_zone::civil_lookup::REPEATED: {
+      const auto first = rules.lookup(found.pre);
+      const auto second = rules.lookup(found.post);
       if (summer != SummerChoice::unspecified && first.is_dst != second.is_dst) {
         const bool want = summer == SummerChoice::yes;
         return offset_of(first.is_dst == want ? first : second);
