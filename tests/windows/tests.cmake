@@ -9,12 +9,13 @@ include(GoogleTest)
 add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 
-# Left out: the atlas (no atlas file in the Windows build), the picture
+# Left out: the atlas file's own tests (they run the generator, a program
+# of the build machine, and make a FIFO), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
 file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
 list(FILTER unit_sources EXCLUDE REGEX
-     "/(atlas_file|atlas_lookup|name_folding|chart_svg|wheel_svg|cleanup)_test\\.cpp$")
+     "/(atlas_file|chart_svg|wheel_svg|cleanup)_test\\.cpp$")
 list(FILTER unit_sources EXCLUDE REGEX "/svg_document\\.cpp$")
 houses_platform_sources(unit_platform ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 add_executable(unit_tests ${unit_sources} ${unit_platform})
@@ -28,6 +29,11 @@ target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURREN
 set(shipped_zones ${CMAKE_BINARY_DIR}/houses/cuspreport/zoneinfo)
 target_compile_definitions(unit_tests PRIVATE ZONEINFO_DIR="${shipped_zones}")
 add_dependencies(unit_tests cuspreport_zone_files)
+# The atlas beside cuspreport.exe and the table it was made from
+# (cmake/host_atlas.cmake), for the lookup's tests.
+target_compile_definitions(unit_tests PRIVATE HOUSES_ATLAS_FILE="${HOUSES_ATLAS_FILE}"
+                                              HOUSES_PLACES_TABLE="${HOUSES_PLACES_TABLE}")
+add_dependencies(unit_tests houses_atlas_file)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                      PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "HOUSES_ZONEINFO=${shipped_zones}")
 
