@@ -8,6 +8,8 @@
 include(ExternalProject)
 set(host_dir ${CMAKE_BINARY_DIR}/host-atlas)
 set(host_atlas ${host_dir}/houses/atlas/houses_atlas.bin)
+set(HOUSES_HOST_ATLAS_GENERATOR ${host_dir}/houses/atlas/build/houses_atlas_generator
+    CACHE INTERNAL "The atlas generator built for the build machine")
 ExternalProject_Add(host_atlas
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${host_dir}
@@ -15,7 +17,7 @@ ExternalProject_Add(host_atlas
              -DHOUSES_BUILD_BENCH=OFF
   BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target houses_atlas_file
   BUILD_ALWAYS ON  # the inner build decides what is out of date
-  BUILD_BYPRODUCTS ${host_atlas}
+  BUILD_BYPRODUCTS ${host_atlas} ${HOUSES_HOST_ATLAS_GENERATOR}
   INSTALL_COMMAND ""
   USES_TERMINAL_CONFIGURE OFF)
 

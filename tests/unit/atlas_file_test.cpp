@@ -1,5 +1,7 @@
-// The atlas file: made reproducibly by the generator from a small fixture,
-// and refused with a clear message whenever it is damaged.
+// The atlas file as the generator makes it: the same bytes from the same
+// data whatever the order of its lines, and no file from a broken table.
+// (atlas_reader_test.cpp reads the fixture's atlas; here also a FIFO in its
+// place, which only POSIX systems have.)
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,18 +50,6 @@ class AtlasFile : public ::testing::Test {
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
-  static void write(const fs::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
-
-  std::vector<unsigned char> fixture_atlas() {
-    const fs::path output = directory_ / "fixture.bin";
-    EXPECT_EQ(generate(kFixture / "places.txt", output), 0);
-    return bytes_of(output);
-  }
-
   fs::path directory_;
 };
 
@@ -83,42 +73,8 @@ TEST_F(AtlasFile, SameInputSameBytesWhateverTheOrderOfLines) {
   ASSERT_GT(bytes.size(), detail::kHeaderSize);
   EXPECT_EQ(bytes, bytes_of(second));
   EXPECT_EQ(bytes, bytes_of(reversed_output));
+  EXPECT_EQ(bytes, bytes_of(ATLAS_FIXTURE_FILE)) << "the fixture's atlas of the build";
   EXPECT_FALSE(fs::exists(first.string() + ".tmp"));
-}
-
-TEST_F(AtlasFile, FixtureKeepsPolishPlacesAndLargerOnes) {
-  const std::vector<unsigned char> bytes = fixture_atlas();
-  const auto opened = Atlas::from_bytes(bytes.data(), bytes.size());
-  ASSERT_TRUE(std::holds_alternative<Atlas>(opened));
-  const Atlas& atlas = std::get<Atlas>(opened);
-  // 14 lines: París (Panama, 894 people) and Soldeu (Andorra, 602) are left out,
-  // Nowa Wieś Szlachecka (Poland, 952) is kept.
-  EXPECT_EQ(atlas.place_count(), 12u);
-  EXPECT_TRUE(std::holds_alternative<NotFound>(atlas.resolve("Soldeu")));
-  EXPECT_TRUE(std::holds_alternative<Place>(atlas.resolve("Nowa Wies Szlachecka")));
-
-  const Resolution wien = atlas.resolve("Wien");  // another name, from the data's list
-  ASSERT_TRUE(std::holds_alternative<Place>(wien));
-  EXPECT_EQ(std::get<Place>(wien).name, "Wiedeń");
-  EXPECT_EQ(std::get<Place>(wien).local_name, "Vienna");
-  EXPECT_EQ(std::get<Place>(wien).region, "");  // AT.09 has no name in the fixture
-  EXPECT_EQ(atlas.find("Wien").front().match, Match::other_name);
-  EXPECT_TRUE(std::holds_alternative<NotFound>(atlas.resolve("VIE")));  // codes are no names
-
-  const Resolution paris_us = atlas.resolve("Paris, US");
-  ASSERT_TRUE(std::holds_alternative<Ambiguous>(paris_us));
-  EXPECT_EQ(std::get<Ambiguous>(paris_us).candidates.size(), 2u);
-  const Resolution tennessee = atlas.resolve("Paris, Tennessee");  // English region name
-  ASSERT_TRUE(std::holds_alternative<Place>(tennessee));
-  EXPECT_EQ(std::get<Place>(tennessee).geonames_id, 4647963u);
-  EXPECT_EQ(std::get<Place>(tennessee).region, "Tennessee");
-  const Resolution united = atlas.resolve("Paris, United States");
-  ASSERT_TRUE(std::holds_alternative<Ambiguous>(united));
-
-  const Resolution osiek = atlas.resolve("Osiek, świętokrzyskie");
-  ASSERT_TRUE(std::holds_alternative<Place>(osiek));
-  EXPECT_EQ(std::get<Place>(osiek).geonames_id, 763011u);
-  EXPECT_EQ(std::get<Place>(osiek).country, "Polska");
 }
 
 TEST_F(AtlasFile, GeneratorRefusesABrokenTable) {
@@ -131,135 +87,12 @@ TEST_F(AtlasFile, GeneratorRefusesABrokenTable) {
   EXPECT_EQ(generate(directory_ / "missing.txt", directory_ / "out.bin"), 1);
 }
 
-void put_u32(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-// A deliberate change that keeps the checksum right, so that the layout
-// checks behind it are what refuses the file.
-void reseal(std::vector<unsigned char>& bytes) {
-  const std::uint64_t checksum = detail::atlas_checksum(bytes.data(), bytes.size());
-  for (int i = 0; i < 8; ++i) {
-    bytes[detail::kChecksumAt + i] = static_cast<unsigned char>(checksum >> (8 * i));
-  }
-}
-
-struct DamageCase {
-  const char* what;
-  void (*damage)(std::vector<unsigned char>&);
-  AtlasError::Kind kind;
-  const char* message;  // what the Polish message says after the path
-};
-
-const DamageCase kDamage[] = {
-    {"empty", [](auto& b) { b.clear(); }, AtlasError::Kind::truncated,
-     "jest uszkodzony (plik jest niepełny)"},
-    {"header cut", [](auto& b) { b.resize(40); }, AtlasError::Kind::truncated,
-     "jest uszkodzony (plik jest niepełny)"},
-    {"half the file", [](auto& b) { b.resize(b.size() / 2); }, AtlasError::Kind::truncated,
-     "jest uszkodzony (plik jest niepełny)"},
-    {"bad magic", [](auto& b) { b[0] = 'X'; }, AtlasError::Kind::bad_magic,
-     "nie jest atlasem miejscowości tego programu"},
-    {"other version",
-     [](auto& b) {
-       put_u32(b, detail::kVersionAt, 2);
-       reseal(b);
-     },
-     AtlasError::Kind::bad_version, "jest w innej wersji niż ta, którą program zna"},
-    {"one byte changed", [](auto& b) { b[b.size() - 10] ^= 0x20; }, AtlasError::Kind::bad_checksum,
-     "jest uszkodzony (suma kontrolna się nie zgadza)"},
-    {"bytes added", [](auto& b) { b.push_back(0); }, AtlasError::Kind::bad_layout,
-     "jest uszkodzony (niespójna budowa pliku)"},
-    {"bad keys offset",
-     [](auto& b) {
-       put_u32(b, detail::kKeysAt, detail::read_u32(&b[detail::kKeysAt]) + 8);
-       reseal(b);
-     },
-     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
-    {"key count past the end",
-     [](auto& b) {
-       put_u32(b, detail::kKeyCountAt, 0x7fffffff);
-       reseal(b);
-     },
-     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
-    {"place name offset past the pool",
-     [](auto& b) {
-       put_u32(b, detail::kHeaderSize + detail::kPlaceNameAt, 0xffffff);
-       reseal(b);
-     },
-     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
-    {"key pointing past the places",
-     [](auto& b) {
-       put_u32(b, detail::read_u32(&b[detail::kKeysAt]) + detail::kKeyPlaceAt, 1000);
-       reseal(b);
-     },
-     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
-    {"latitude past the pole",
-     [](auto& b) {
-       put_u32(b, detail::kHeaderSize + detail::kPlaceLatitudeAt, 90000001);
-       reseal(b);
-     },
-     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
-    {"strings not ended",
-     [](auto& b) {
-       b.back() = 'x';
-       reseal(b);
-     },
-     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
-};
-
-TEST_F(AtlasFile, DamagedFilesAreRefusedWithAClearMessage) {
-  const std::vector<unsigned char> good = fixture_atlas();
-  ASSERT_TRUE(std::holds_alternative<Atlas>(Atlas::from_bytes(good.data(), good.size())));
-  for (const DamageCase& c : kDamage) {
-    std::vector<unsigned char> bytes = good;
-    c.damage(bytes);
-    const fs::path path = directory_ / "damaged.bin";
-    write(path, bytes);
-    const auto opened = Atlas::open(path);
-    ASSERT_TRUE(std::holds_alternative<AtlasError>(opened)) << c.what;
-    const AtlasError& error = std::get<AtlasError>(opened);
-    EXPECT_EQ(error.kind, c.kind) << c.what;
-    EXPECT_EQ(describe_atlas_error(error, path),
-              "atlas miejscowości " + path.string() + " " + c.message)
-        << c.what;
-    const auto in_memory = Atlas::from_bytes(bytes.data(), bytes.size());
-    ASSERT_TRUE(std::holds_alternative<AtlasError>(in_memory)) << c.what;
-    EXPECT_EQ(std::get<AtlasError>(in_memory).kind, c.kind) << c.what;
-  }
-}
-
-TEST_F(AtlasFile, MissingFileIsAClearMessage) {
-  for (const fs::path& path : {directory_ / "none.bin", directory_}) {
-    const auto opened = Atlas::open(path);
-    ASSERT_TRUE(std::holds_alternative<AtlasError>(opened)) << path;
-    EXPECT_EQ(std::get<AtlasError>(opened).kind, AtlasError::Kind::missing) << path;
-    EXPECT_EQ(describe_atlas_error(std::get<AtlasError>(opened), path),
-              "nie można otworzyć atlasu miejscowości " + path.string() +
-                  ": miejscowości nie są dostępne");
-  }
-}
-
 TEST_F(AtlasFile, AFifoIsRefusedNotWaitedOn) {
   const fs::path fifo = directory_ / "atlas.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto opened = Atlas::open(fifo);
   ASSERT_TRUE(std::holds_alternative<AtlasError>(opened));
   EXPECT_EQ(std::get<AtlasError>(opened).kind, AtlasError::Kind::unreadable);
-}
-
-TEST_F(AtlasFile, FoundFromTheEnvironmentOrBesideTheExecutable) {
-  ::setenv("HOUSES_ATLAS", "/elsewhere/atlas.bin", 1);
-  EXPECT_EQ(atlas_path("/opt/houses/bin"), "/elsewhere/atlas.bin");
-  ::unsetenv("HOUSES_ATLAS");
-  EXPECT_EQ(atlas_path(directory_ / "bin"), directory_ / "bin" / "houses_atlas.bin");
-  fs::create_directories(directory_ / "share" / "houses");
-  fs::create_directories(directory_ / "bin");
-  write(directory_ / "share" / "houses" / "houses_atlas.bin", {});
-  EXPECT_EQ(atlas_path(directory_ / "bin"),
-            directory_ / "bin" / ".." / "share" / "houses" / "houses_atlas.bin");
-  write(directory_ / "bin" / "houses_atlas.bin", {});
-  EXPECT_EQ(atlas_path(directory_ / "bin"), directory_ / "bin" / "houses_atlas.bin");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ include(GoogleTest)
 add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 
-# Left out: the atlas file's own tests (they run the generator, a program
-# of the build machine, and make a FIFO), the picture
+# Left out: the generator's tests (they run the generator, a program of the
+# build machine, and make a FIFO), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
 file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
@@ -34,6 +34,8 @@ add_dependencies(unit_tests cuspreport_zone_files)
 target_compile_definitions(unit_tests PRIVATE HOUSES_ATLAS_FILE="${HOUSES_ATLAS_FILE}"
                                               HOUSES_PLACES_TABLE="${HOUSES_PLACES_TABLE}")
 add_dependencies(unit_tests houses_atlas_file)
+include(${CMAKE_CURRENT_SOURCE_DIR}/fixture_atlas.cmake)
+houses_fixture_atlas(unit_tests ${HOUSES_HOST_ATLAS_GENERATOR} host_atlas)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                      PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "HOUSES_ZONEINFO=${shipped_zones}")
 
