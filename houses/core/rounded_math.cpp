@@ -168,8 +168,9 @@ double trig(Trig f, double x) {
     r = r + Pair{-(n * kHalfPiPart3), 0};
     const ld magnitude = std::fabs(r.hi);
     if (magnitude > 0x1p-20L) {
-      // The kernels' error, plus that of r (below 2^-140 absolute).
-      if (round_if_certain(by_quadrant(f, quadrant, r.hi), bound + 0x1p-138L / magnitude, result)) {
+      // The kernels' error, plus that of r (below 2^-140 absolute, so below
+      // 2^-118 of r; a bound without a division).
+      if (round_if_certain(by_quadrant(f, quadrant, r.hi), bound + 0x1p-118L, result)) {
         return result;
       }
       // r is good to 2^-120 of itself: the pair kernels can take it as it is.
