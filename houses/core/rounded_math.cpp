@@ -117,9 +117,9 @@ enum class Trig { sine, cosine, tangent };
 
 // The function of x = n * pi/2 + r from the kernels of r; only the kernels
 // that the quadrant needs are evaluated.
-template <typename Number>
-Number by_quadrant(Trig f, int n, Number r) {
-  switch (f) {
+template <Trig f, typename Number>
+Number by_quadrant(int n, Number r) {
+  switch (f) {  // a constant: each function gets its own code
     case Trig::sine:
       return n == 0   ? sin_kernel(r)
              : n == 1 ? cos_kernel(r)
@@ -148,12 +148,13 @@ constexpr ld kAtanBound = 0x1p-61L;
 constexpr ld kAsinBound = 0x1p-60L;
 
 // For a finite x >= 0.
-double trig(Trig f, double x) {
+template <Trig f>
+double trig(double x) {
   const ld bound = f == Trig::tangent ? kTangentBound : kKernelBound;
   double result;
   if (x <= 0x1.921fb54442d18p-1) {  // pi/4 rounded down: no reduction
-    if (round_if_certain(by_quadrant(f, 0, ld{x}), bound, result)) return result;
-    return round_pair(by_quadrant(f, 0, Pair{x, 0}));
+    if (round_if_certain(by_quadrant<f>(0, ld{x}), bound, result)) return result;
+    return round_pair(by_quadrant<f>(0, Pair{x, 0}));
   }
   if (x < kShortReductionLimit) {
     // The nearest multiple, in double arithmetic (a tie either way is fine,
@@ -170,23 +171,23 @@ double trig(Trig f, double x) {
     if (magnitude > 0x1p-20L) {
       // The kernels' error, plus that of r (below 2^-140 absolute, so below
       // 2^-118 of r; a bound without a division).
-      if (round_if_certain(by_quadrant(f, quadrant, r.hi), bound + 0x1p-118L, result)) {
+      if (round_if_certain(by_quadrant<f>(quadrant, r.hi), bound + 0x1p-118L, result)) {
         return result;
       }
       // r is good to 2^-120 of itself: the pair kernels can take it as it is.
-      return round_pair(by_quadrant(f, quadrant, r));
+      return round_pair(by_quadrant<f>(quadrant, r));
     }
   }
   const detail::QuarterTurns q = detail::reduce_quarter_turns(x);
-  return round_pair(by_quadrant(f, q.n, q.r));
+  return round_pair(by_quadrant<f>(q.n, q.r));
 }
 
 double odd(double x, double (*positive)(double)) {
   return std::signbit(x) ? -positive(-x) : positive(x);
 }
 
-double sin_positive(double x) { return trig(Trig::sine, x); }
-double tan_positive(double x) { return trig(Trig::tangent, x); }
+double sin_positive(double x) { return trig<Trig::sine>(x); }
+double tan_positive(double x) { return trig<Trig::tangent>(x); }
 
 // ---- atan, asin --------------------------------------------------------
 
@@ -228,7 +229,7 @@ double sin(double x) {
 double cos(double x) {
   if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
   if (std::fabs(x) < kTiny) return 1.0;
-  return trig(Trig::cosine, std::fabs(x));
+  return trig<Trig::cosine>(std::fabs(x));
 }
 
 double tan(double x) {
