@@ -164,17 +164,25 @@ double trig(double x) {
     const int quadrant = static_cast<int>(std::bit_cast<std::uint64_t>(shifted) & 3);
     const ld n = shifted - 0x1.8p52;
     // x - n * part1 is exact (n * part1 has at most 64 bits and the
-    // difference is below 1); the rest is carried as a pair.
-    Pair r = detail::two_sum(x - n * kHalfPiPart1, -(n * kHalfPiPart2));
-    r = r + Pair{-(n * kHalfPiPart3), 0};
-    const ld magnitude = std::fabs(r.hi);
+    // difference is below 1), and so is n * part2. The fast path takes their
+    // sum with the rest rounded twice, within 2^-63 of r (the third part's
+    // own error is below 2^-140 absolute); that changes sin and cos by at
+    // most as much relatively (|r| cot r, |r| tan r <= 1 for |r| <= pi/4)
+    // and tan by at most 1.6 times as much (2r / sin 2r).
+    const ld exact = x - n * kHalfPiPart1;
+    const ld second = -(n * kHalfPiPart2);
+    const ld third = -(n * kHalfPiPart3);
+    const ld rough = (exact + second) + third;
+    const ld magnitude = std::fabs(rough);
     if (magnitude > 0x1p-20L) {
-      // The kernels' error, plus that of r (below 2^-140 absolute, so below
-      // 2^-118 of r; a bound without a division).
-      if (round_if_certain(by_quadrant<f>(quadrant, r.hi), bound + 0x1p-118L, result)) {
+      const ld reduction_bound = f == Trig::tangent ? 0x1p-62L : 0x1.1p-63L;
+      if (round_if_certain(by_quadrant<f>(quadrant, rough), bound + reduction_bound, result)) {
         return result;
       }
-      // r is good to 2^-120 of itself: the pair kernels can take it as it is.
+      // As a pair, r is good to 2^-140 absolute, 2^-120 of itself: the pair
+      // kernels can take it as it is.
+      Pair r = detail::two_sum(exact, second);
+      r = r + Pair{third, 0};
       return round_pair(by_quadrant<f>(quadrant, r));
     }
   }
