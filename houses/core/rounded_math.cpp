@@ -104,13 +104,18 @@ using detail::sin_kernel;
 
 // atan(t) for 0 <= t <= 8: atan(j/8) + atan(u), u = (t - j/8) / (1 + t j/8),
 // |u| <= 1/16.
-ld atan_kernel(ld t) {
-  const int j =
-      static_cast<int>(8 * static_cast<double>(t) + 0.5);  // SSE, not the x87 control word
+ld atan_of_point(ld t, int j) {
   const ld c = ld(j) / 8;
   const ld u = (t - c) / (1 + t * c);  // t - c is exact
   return detail::kAtanOfEighths[j].hi + u * polynomial(kExtended.arctangent, u * u);
 }
+ld atan_kernel(ld t) {
+  // SSE, not the x87 control word.
+  return atan_of_point(t, static_cast<int>(8 * static_cast<double>(t) + 0.5));
+}
+// The same for a double: the table point is found from it directly, beside
+// the extended unit rather than after a conversion through memory.
+ld atan_kernel(double x) { return atan_of_point(x, static_cast<int>(8 * x + 0.5)); }
 // ---- sin, cos, tan -----------------------------------------------------
 
 enum class Trig { sine, cosine, tangent };
@@ -203,7 +208,7 @@ double atan_positive(double x) {
   if (std::isinf(x)) return static_cast<double>(kHalfPi.hi);
   double result;
   if (x <= 8) {
-    if (round_if_certain(atan_kernel(ld{x}), kAtanBound, result)) return result;
+    if (round_if_certain(atan_kernel(x), kAtanBound, result)) return result;
     return round_pair(atan_kernel(Pair{x, 0}));
   }
   // atan(x) = pi/2 - atan(1/x), 1/x below 1/8.
