@@ -16,6 +16,7 @@
 #include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
+#include "counting_sink.h"
 #include "cuspreport/batch_rows.h"
 #include "files/csv_reader.h"
 #include "files/text_stream.h"
@@ -48,15 +49,7 @@ const std::string& births_csv() {
   return text;
 }
 
-// Counts the bytes and forgets them.
-class CountingSink final : public ByteSink {
- public:
-  bool write(std::string_view bytes) override {
-    size += bytes.size();
-    return true;
-  }
-  std::size_t size = 0;
-};
+using bench::CountingSink;
 
 void BM_BatchCsvWithDwady(benchmark::State& state) {
   const std::string& csv = births_csv();

@@ -12,6 +12,7 @@
 #include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/notation.h"
+#include "counting_sink.h"
 #include "files/text_stream.h"
 #include "latsheet/grid.h"
 #include "latsheet/options.h"
@@ -90,15 +91,7 @@ void BM_TableDivisionsOneCallEach(benchmark::State& state) {
 }
 BENCHMARK(BM_TableDivisionsOneCallEach)->Unit(benchmark::kMillisecond);
 
-// A sink that counts the bytes and keeps none.
-class CountingSink final : public ByteSink {
- public:
-  bool write(std::string_view bytes) override {
-    size += bytes.size();
-    return true;
-  }
-  std::size_t size = 0;
-};
+using bench::CountingSink;
 
 // The whole default table in one form: divisions, notation and text, handed
 // to a sink that keeps nothing.

@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "chart_arguments.h"
 #include "run_program.h"
 
 namespace houses::testing {
 namespace {
 
 const std::string kCuspreport = CUSPREPORT_PATH;
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 // The chart as JSON; an empty object (every key null) if the run failed.
 nlohmann::json chart_json(const std::vector<std::string>& args, const RunOptions& options = {}) {

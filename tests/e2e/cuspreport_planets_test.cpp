@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_arguments.h"
 #include "run_program.h"
 
 namespace houses::testing {
@@ -15,16 +16,6 @@ namespace {
 
 const std::string kCuspreport = CUSPREPORT_PATH;
 const std::string kGolden = GOLDEN_DIR;
-
-// 1990-05-17 at 13:45 summer time in Warsaw.
-const std::vector<std::string> kWarsaw = {"--date", "1990-05-17", "--time",   "13:45",
-                                          "--zone", "1",          "--summer", "yes",
-                                          "--lon",  "21E01",      "--lat",    "52N14"};
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 TEST(CuspreportPlanets, ReportGainsTheSectionAndNothingElseChanges) {
   TempDir plain_dir, planets_dir;

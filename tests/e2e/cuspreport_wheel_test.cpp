@@ -10,6 +10,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_svg.h"
+#include "chart_arguments.h"
 #include "cuspreport/birth_fields.h"
 #include "files/text_stream.h"
 #include "png_pixels.h"
@@ -20,15 +21,6 @@ namespace {
 
 const std::string kCuspreport = CUSPREPORT_PATH;
 const std::string kGolden = GOLDEN_DIR;
-
-const std::vector<std::string> kWarsaw = {"--date", "1990-05-17", "--time",   "13:45",
-                                          "--zone", "1",          "--summer", "yes",
-                                          "--lon",  "21E01",      "--lat",    "52N14"};
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 // The wheel the library draws for the birth the options give.
 std::string library_wheel(const std::vector<std::string>& args) {
