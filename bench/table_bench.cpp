@@ -18,7 +18,7 @@
 #include "latsheet/options.h"
 #include "latsheet/section.h"
 #include "latsheet/table_run.h"
-#include "system/available_cores.h"
+#include "process/available_cores.h"
 
 namespace houses {
 namespace {

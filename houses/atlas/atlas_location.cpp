@@ -1,5 +1,5 @@
 #include "atlas/atlas.h"
-#include "install/data_location.h"
+#include "data_files/data_location.h"
 
 namespace houses::atlas {
 

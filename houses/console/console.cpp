@@ -2,9 +2,9 @@
 
 #include "console/detail/number_entry.h"
 #include "console/detail/terminal_modes.h"
-#include "system/charset.h"
-#include "system/console_text.h"
-#include "system/termination.h"
+#include "streams/charset.h"
+#include "streams/console_text.h"
+#include "process/termination.h"
 
 namespace houses {
 namespace {

@@ -12,7 +12,7 @@
 #include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
 #include "files/csv_reader.h"
-#include "system/diagnostics.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 namespace {

@@ -15,7 +15,7 @@
 #include "cuspreport/standard_streams.h"
 #include "cuspreport/summary.h"
 #include "files/text_stream.h"
-#include "system/diagnostics.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 namespace {

@@ -1,7 +1,7 @@
 #include "cuspreport/destination.h"
 
-#include "system/diagnostics.h"
-#include "system/termination.h"
+#include "streams/diagnostics.h"
+#include "process/termination.h"
 
 namespace houses::cuspreport {
 

@@ -11,7 +11,7 @@
 #include "cuspreport/screens.h"
 #include "files/output_file.h"
 #include "files/text_stream.h"
-#include "system/diagnostics.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 namespace {

@@ -4,9 +4,9 @@
 #include "cuspreport/command_line.h"
 #include "cuspreport/dialog_run.h"
 #include "cuspreport/program.h"
-#include "system/out_of_memory.h"
-#include "system/standard_descriptors.h"
-#include "system/termination.h"
+#include "process/out_of_memory.h"
+#include "streams/standard_descriptors.h"
+#include "process/termination.h"
 
 int main(int argc, char** argv) {
   using namespace houses;

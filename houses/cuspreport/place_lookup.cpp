@@ -7,8 +7,8 @@
 #include "atlas/atlas.h"
 #include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
-#include "install/data_location.h"
-#include "system/diagnostics.h"
+#include "data_files/data_location.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 namespace {

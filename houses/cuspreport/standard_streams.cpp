@@ -6,10 +6,10 @@
 
 #include "cuspreport/options.h"
 #include "cuspreport/program.h"
-#include "system/charset.h"
-#include "system/diagnostics.h"
-#include "system/product_output.h"
-#include "system/termination.h"
+#include "streams/charset.h"
+#include "streams/diagnostics.h"
+#include "streams/product_output.h"
+#include "process/termination.h"
 
 namespace houses::cuspreport {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <variant>
 
-#include "install/data_location.h"
+#include "data_files/data_location.h"
 #include "zones/time_zone.h"
 #include "zones/zone_messages.h"
 

@@ -8,11 +8,11 @@
 #include "latsheet/options.h"
 #include "latsheet/progress_lines.h"
 #include "latsheet/table_run.h"
-#include "system/available_cores.h"
-#include "system/diagnostics.h"
-#include "system/out_of_memory.h"
-#include "system/standard_descriptors.h"
-#include "system/termination.h"
+#include "process/available_cores.h"
+#include "streams/diagnostics.h"
+#include "process/out_of_memory.h"
+#include "streams/standard_descriptors.h"
+#include "process/termination.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "system/charset.h"
-#include "system/diagnostics.h"
-#include "system/product_output.h"
+#include "streams/charset.h"
+#include "streams/diagnostics.h"
+#include "streams/product_output.h"
 
 namespace houses::latsheet {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "system/helper_thread.h"
+#include "process/helper_thread.h"
 
 namespace houses::latsheet {
 namespace {

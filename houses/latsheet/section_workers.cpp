@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "latsheet/section.h"
-#include "system/helper_thread.h"
+#include "process/helper_thread.h"
 
 namespace houses::latsheet {
 

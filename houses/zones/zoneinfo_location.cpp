@@ -1,4 +1,4 @@
-#include "install/data_location.h"
+#include "data_files/data_location.h"
 #include "zones/time_zone.h"
 
 namespace houses::zones {

@@ -1,5 +1,5 @@
 // The clean-up chain: what runs, in which order, and when nothing may run.
-#include "system/cleanup.h"
+#include "process/cleanup.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

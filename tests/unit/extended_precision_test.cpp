@@ -9,7 +9,7 @@
 #include <limits>
 #include <thread>
 
-#include "system/helper_thread.h"
+#include "process/helper_thread.h"
 
 namespace {
 

@@ -44,7 +44,7 @@ add_executable(golden_tests ${CMAKE_CURRENT_SOURCE_DIR}/e2e/golden_test.cpp
                             ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_program.cpp
                             ${CMAKE_CURRENT_SOURCE_DIR}/windows/windows_runs_test.cpp)
 target_include_directories(golden_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
-target_link_libraries(golden_tests PRIVATE houses_system GTest::gtest_main)
+target_link_libraries(golden_tests PRIVATE houses_process houses_streams GTest::gtest_main)
 target_compile_definitions(golden_tests PRIVATE
   LATSHEET_PATH="$<TARGET_FILE:latsheet>"
   CUSPREPORT_PATH="$<TARGET_FILE:cuspreport>"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "run_program.h"
-#include "system/windows/code_page.h"
+#include "streams/windows/code_page.h"
 
 namespace houses::testing {
 namespace {

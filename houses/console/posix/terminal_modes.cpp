@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "system/cleanup.h"
+#include "process/cleanup.h"
 
 namespace houses::terminal_modes {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "console/detail/input_reader.h"
-#include "system/windows/code_page.h"
+#include "streams/windows/code_page.h"
 
 namespace houses {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "system/cleanup.h"
+#include "process/cleanup.h"
 
 namespace houses::terminal_modes {
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "files/posix/replacement_path.h"
-#include "system/cleanup.h"
-#include "system/termination.h"
+#include "process/cleanup.h"
+#include "process/termination.h"
 
 namespace houses {
 namespace {

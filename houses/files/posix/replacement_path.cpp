@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "system/charset.h"
+#include "streams/charset.h"
 
 namespace houses {
 namespace {

@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <string>
 
-#include "system/cleanup.h"
-#include "system/termination.h"
-#include "system/windows/code_page.h"
+#include "process/cleanup.h"
+#include "process/termination.h"
+#include "streams/windows/code_page.h"
 
 namespace houses {
 namespace {

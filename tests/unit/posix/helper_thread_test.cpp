@@ -1,5 +1,5 @@
 // Helper threads leave every signal sent to the process to the main thread.
-#include "system/helper_thread.h"
+#include "process/helper_thread.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "system/charset.h"
+#include "streams/charset.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "system/charset.h"
+#include "streams/charset.h"
 
 namespace houses {
 namespace {

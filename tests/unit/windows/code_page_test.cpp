@@ -1,6 +1,6 @@
 // The conversions behind the Windows console texts: UTF-8 to UTF-16 and
 // back, and to the Polish code pages a redirected stream gets.
-#include "system/windows/code_page.h"
+#include "streams/windows/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,17 @@
+#include "streams/product_output.h"
+
+#include <string>
+
+#include "streams/diagnostics.h"
+
+namespace houses {
+
+int write_product(std::string_view program, std::string_view bytes) {
+  ProductOutput out;
+  out.write(bytes);
+  if (out.close()) return 0;
+  report_error(program, "błąd zapisu na standardowe wyjście: " + system_reason(out.error()));
+  return 1;
+}
+
+}  // namespace houses
