@@ -9,10 +9,10 @@
 #include "latsheet/progress_lines.h"
 #include "latsheet/table_run.h"
 #include "process/available_cores.h"
-#include "streams/diagnostics.h"
 #include "process/out_of_memory.h"
-#include "streams/standard_descriptors.h"
 #include "process/termination.h"
+#include "streams/diagnostics.h"
+#include "streams/standard_descriptors.h"
 
 namespace {
 
@@ -75,5 +75,8 @@ int main(int argc, char** argv) {
   console.keep_keys_quiet(false);  // drops the keys typed during the run
   console.show("\n");
   if (!written) return report_file_failure(file);
+  // Which file was written, except in the default run, whose console stays
+  // as it always was.
+  if (!options.is_default()) console.show("Zapisano plik \"" + options.output + "\".\n");
   return 0;
 }

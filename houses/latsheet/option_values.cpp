@@ -19,7 +19,8 @@ std::optional<int> whole_number(std::string_view text) {
 
 }  // namespace
 
-std::optional<DegreeRange> parse_degree_range(std::string_view text, int lowest, int highest) {
+std::optional<DegreeRange> parse_degree_range(std::string_view text, int lowest, int highest,
+                                              bool circle) {
   const std::size_t first = text.find(':');
   if (first == std::string_view::npos) return std::nullopt;
   const std::size_t second = text.find(':', first + 1);
@@ -34,8 +35,12 @@ std::optional<DegreeRange> parse_degree_range(std::string_view text, int lowest,
     step = whole_number(step_text);
   }
   if (!from || !to || !step) return std::nullopt;
-  if (*from < lowest || *to > highest || *from > *to || *step < 1) return std::nullopt;
-  return DegreeRange{*from, *to, *step};
+  if (*from < lowest || *to > highest || *from > highest || *to < lowest || *step < 1) {
+    return std::nullopt;
+  }
+  if (*from <= *to) return DegreeRange{*from, *to, *step};
+  if (!circle || lowest != 0) return std::nullopt;
+  return DegreeRange{*from, *to, *step, highest + 1};
 }
 
 std::optional<double> parse_obliquity_degrees(std::string_view text) {

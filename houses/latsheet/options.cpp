@@ -26,13 +26,17 @@ constexpr std::string_view kUsage =
     "  --lat OD:DO[:KROK]    szerokości w całych stopniach, północne dodatnie,\n"
     "                        od -89 do 89 (domyślnie 0:60:1)\n"
     "  --ramc OD:DO[:KROK]   czasy gwiazdowe RAMC w całych stopniach od 0 do 359\n"
-    "                        (domyślnie 0:359:1)\n"
+    "                        (domyślnie 0:359:1); OD większe niż DO: przez 0\n"
+    "                        (350:10 to 350, ..., 359, 0, ..., 10)\n"
     "  --obliquity STOPNIE   nachylenie ekliptyki w stopniach (domyślnie 23.445833)\n"
     "  --year ROK            średnie nachylenie ekliptyki 1 stycznia roku ROK, 0h UT\n"
     "                        (od -9999 do 9999, rok 0 to 1 p.n.e.)\n"
     "  --format FORMAT       text (domyślnie), csv albo json\n"
     "  -o, --output PLIK     plik wynikowy, \"-\" to standardowe wyjście (domyślnie\n"
-    "                        \"domy_60.txt\", \"domy_60.csv\" albo \"domy_60.json\")\n"
+    "                        \"domy_60.txt\", \"domy_60.csv\" albo \"domy_60.json\";\n"
+    "                        dla innych zakresów nazwa je podaje: \"domy_50_56_2.csv\"\n"
+    "                        dla --lat 50:56:2, \"domy_60_ramc_350_10.txt\" dla\n"
+    "                        --ramc 350:10)\n"
     "  -h, --help            pokazuje ten opis\n"
     "      --version         pokazuje wersję programu\n";
 
@@ -45,7 +49,8 @@ struct Allowed {
 };
 
 const Allowed kLat{"--lat", std::string(kRangeForm) + ", od -89 do 89" + std::string(kRangeOrder)};
-const Allowed kRamc{"--ramc", std::string(kRangeForm) + ", od 0 do 359" + std::string(kRangeOrder)};
+const Allowed kRamc{"--ramc", std::string(kRangeForm) +
+                                  ", od 0 do 359, KROK co najmniej 1 (OD większe niż DO: przez 0)"};
 const Allowed kObliquity{"--obliquity",
                          "liczba stopni większa od 0 i mniejsza od 90, z kropką dziesiętną"};
 const Allowed kYear{"--year", "rok od -9999 do 9999"};
@@ -88,20 +93,35 @@ const Allowed* option_of(const CLI::ParseError& error) {
 
 }  // namespace
 
-std::string default_output(Format format) {
+namespace {
+
+// "50_56_2" for 50:56:2, "-60_0" for -60:0 (a step of 1 is left out).
+std::string range_name(const DegreeRange& range) {
+  std::string name = std::to_string(range.from) + "_" + std::to_string(range.to);
+  if (range.step != 1) name += "_" + std::to_string(range.step);
+  return name;
+}
+
+}  // namespace
+
+std::string default_output(Format format, const Grid& grid) {
+  const Grid defaults = default_grid();
+  std::string name = "domy_";
+  name += grid.latitude == defaults.latitude ? "60" : range_name(grid.latitude);
+  if (grid.ramc != defaults.ramc) name += "_ramc_" + range_name(grid.ramc);
   switch (format) {
     case Format::kCsv:
-      return "domy_60.csv";
+      return name + ".csv";
     case Format::kJson:
-      return "domy_60.json";
+      return name + ".json";
     case Format::kText:
       break;
   }
-  return "domy_60.txt";
+  return name + ".txt";
 }
 
 bool Options::is_default() const {
-  return grid == default_grid() && format == Format::kText && output == default_output(format);
+  return grid == default_grid() && format == Format::kText && output == "domy_60.txt";
 }
 
 std::optional<int> read_options(int argc, char** argv, Options& options) {
@@ -141,7 +161,7 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
     options.grid.latitude = *range;
   }
   if (ramc_option->count() > 0) {
-    const auto range = parse_degree_range(ramc, 0, kLastRamc);
+    const auto range = parse_degree_range(ramc, 0, kLastRamc, true);
     if (!range) return wrong_value(kRamc, ramc);
     options.grid.ramc = *range;
   }
@@ -174,7 +194,7 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
       return wrong_value(kFormat, format);
     }
   }
-  options.output = default_output(options.format);
+  options.output = default_output(options.format, options.grid);
   if (output_option->count() > 0) {
     if (output.empty()) return wrong_value(kOutput, output);
     options.output = output;

@@ -20,8 +20,11 @@ struct Options {
   bool is_default() const;
 };
 
-// The default file of each format: "domy_60.txt", "domy_60.csv", "domy_60.json".
-std::string default_output(Format format);
+// The default file of each format: "domy_60.txt", "domy_60.csv", "domy_60.json"
+// for the default ranges; a file whose name gives the ranges otherwise:
+// "domy_50_56_2.csv" for the latitudes 50:56:2, "domy_60_ramc_350_10.txt" for
+// the sidereal times 350:10.
+std::string default_output(Format format, const Grid& grid);
 
 // Reads the options into `options`. Nothing when the table is to be written;
 // otherwise the exit status, after the help or the version (0) or a message

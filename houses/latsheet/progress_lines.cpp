@@ -1,6 +1,7 @@
 #include "latsheet/progress_lines.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "process/helper_thread.h"
@@ -11,6 +12,16 @@ namespace {
 std::string right_aligned(int value, std::size_t width) {
   std::string number = std::to_string(value);
   return std::string(width > number.size() ? width - number.size() : 0, ' ') + number;
+}
+
+// "stopień", "stopnie" or "stopni", as the Polish count `n` takes it:
+// 1 stopień, 2 stopnie, 5 stopni, 12 stopni, 22 stopnie.
+std::string_view degrees_word(int n) {
+  const int units = n % 10;
+  const int tens = n % 100;
+  if (n == 1) return "stopień";
+  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return "stopnie";
+  return "stopni";
 }
 
 }  // namespace
@@ -32,8 +43,10 @@ ProgressLines::ProgressLines(Console& console, const Grid& grid, bool default_ru
 ProgressLines::~ProgressLines() { finish(); }
 
 std::string ProgressLines::line(int index) const {
-  std::string text =
-      "\nOblicza dla czasu gwiazdowego " + right_aligned(grid_.ramc.at(index), 3) + " stopni";
+  // The default run keeps the words it always had ("1 stopni").
+  const int ramc = grid_.ramc.at(index);
+  std::string text = "\nOblicza dla czasu gwiazdowego " + right_aligned(ramc, 3) + " " +
+                     std::string(default_run_ ? "stopni" : degrees_word(ramc));
   if (!default_run_) {
     const std::string count = std::to_string(grid_.ramc.count());
     text += " (sekcja " + right_aligned(index + 1, count.size()) + " z " + count + ")";

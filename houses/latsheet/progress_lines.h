@@ -1,6 +1,7 @@
 // The progress lines of a table run: "\nOblicza dla czasu gwiazdowego  21
 // stopni." as each section begins (runs other than the default one also
-// count the sections). On a terminal each line appears as its section
+// count the sections, and give "stopień" and "stopnie" where Polish wants
+// them). On a terminal each line appears as its section
 // begins, written by a thread of its own so that a slow terminal never holds
 // back the computation; otherwise the lines go out in one write at the end
 // of the run. The bytes are the same either way.

@@ -30,13 +30,13 @@ TEST(LatsheetOptions, FormsGiveTheirGrids) {
   const DegreeRange all_ramc{0, 359, 1}, rows{0, 60, 1};
   const Case cases[] = {
       {{}, all_ramc, rows, Format::kText, "domy_60.txt"},
-      {{"--lat", "-60:0"}, all_ramc, {-60, 0, 1}, Format::kText, "domy_60.txt"},
-      {{"--lat=40:70"}, all_ramc, {40, 70, 1}, Format::kText, "domy_60.txt"},
-      {{"--lat", "50:56:2"}, all_ramc, {50, 56, 2}, Format::kText, "domy_60.txt"},
-      {{"--lat", "-89:89:89"}, all_ramc, {-89, 89, 89}, Format::kText, "domy_60.txt"},
-      {{"--lat", "+5:+5"}, all_ramc, {5, 5, 1}, Format::kText, "domy_60.txt"},
-      {{"--ramc", "0:345:15"}, {0, 345, 15}, rows, Format::kText, "domy_60.txt"},
-      {{"--ramc", "359:359"}, {359, 359, 1}, rows, Format::kText, "domy_60.txt"},
+      {{"--lat", "-60:0"}, all_ramc, {-60, 0, 1}, Format::kText, "domy_-60_0.txt"},
+      {{"--lat=40:70"}, all_ramc, {40, 70, 1}, Format::kText, "domy_40_70.txt"},
+      {{"--lat", "50:56:2"}, all_ramc, {50, 56, 2}, Format::kText, "domy_50_56_2.txt"},
+      {{"--lat", "-89:89:89"}, all_ramc, {-89, 89, 89}, Format::kText, "domy_-89_89_89.txt"},
+      {{"--lat", "+5:+5"}, all_ramc, {5, 5, 1}, Format::kText, "domy_5_5.txt"},
+      {{"--ramc", "0:345:15"}, {0, 345, 15}, rows, Format::kText, "domy_60_ramc_0_345_15.txt"},
+      {{"--ramc", "359:359"}, {359, 359, 1}, rows, Format::kText, "domy_60_ramc_359_359.txt"},
       {{"--format", "csv"}, all_ramc, rows, Format::kCsv, "domy_60.csv"},
       {{"--format=json", "-o", "t.json"}, all_ramc, rows, Format::kJson, "t.json"},
       {{"-o-", "--format", "text"}, all_ramc, rows, Format::kText, "-"},
@@ -154,6 +154,35 @@ TEST(OptionValues, RangesAtTheirBounds) {
   const DegreeRange every_second{50, 57, 2};
   EXPECT_EQ(every_second.count(), 4);
   EXPECT_EQ(every_second.at(3), 56);
+}
+
+// Sidereal times lie on a circle: FROM beyond TO passes through 0. Latitudes
+// do not.
+TEST(OptionValues, RangesThroughZeroOnTheCircle) {
+  struct Case {
+    std::string text;
+    std::optional<DegreeRange> expected;
+    int count;
+    int last;
+  };
+  const Case cases[] = {
+      {"350:10", DegreeRange{350, 10, 1, 360}, 21, 10},
+      {"350:10:7", DegreeRange{350, 10, 7, 360}, 3, 4},
+      {"359:0", DegreeRange{359, 0, 1, 360}, 2, 0},
+      {"10:350", DegreeRange{10, 350, 1}, 341, 350},
+      {"350:360", std::nullopt, 0, 0},
+      {"-1:10", std::nullopt, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto range = parse_degree_range(c.text, 0, 359, true);
+    EXPECT_EQ(range, c.expected);
+    if (!range) continue;
+    EXPECT_EQ(range->count(), c.count);
+    EXPECT_EQ(range->at(range->count() - 1), c.last);
+  }
+  EXPECT_EQ(DegreeRange({350, 10, 1, 360}).at(10), 0);
+  EXPECT_EQ(parse_degree_range("60:0", -89, 89), std::nullopt);
 }
 
 }  // namespace
