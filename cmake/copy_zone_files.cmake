@@ -23,3 +23,11 @@ endforeach()
 if(copied LESS 300)
   message(FATAL_ERROR "only ${copied} zone files in ${SOURCE} (Debian: tzdata)")
 endif()
+# The database's version, from the first line of its text form ("# version
+# 2025b"), in +VERSION beside the copies: --version names it.
+file(STRINGS ${SOURCE}/tzdata.zi version_line LIMIT_COUNT 1 REGEX "^# version ")
+string(REPLACE "# version " "" version "${version_line}")
+if(NOT version MATCHES "^[0-9]+[a-z]*$")
+  message(FATAL_ERROR "no version in ${SOURCE}/tzdata.zi")
+endif()
+file(WRITE ${DESTINATION}/+VERSION "${version}\n")

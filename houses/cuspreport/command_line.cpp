@@ -8,6 +8,7 @@
 #include "cuspreport/options.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/standard_streams.h"
+#include "cuspreport/version_text.h"
 
 namespace houses::cuspreport {
 
@@ -21,7 +22,7 @@ int run_command_line(int argc, char** argv) {
     case Options::Action::kHelp:
       return print_to_standard_output(help_text());
     case Options::Action::kVersion:
-      return print_to_standard_output(std::string("cuspreport ") + HOUSES_VERSION + "\n");
+      return print_to_standard_output(version_text());
     case Options::Action::kBatch:
       return run_batch(options);
     case Options::Action::kFindPlace:

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -98,5 +99,10 @@ double zone_hours_before_summer(const ZoneOffset& offset);
 // The zone directory: $HOUSES_ZONEINFO if set, else "zoneinfo" beside the
 // executable if it is there, else the system's /usr/share/zoneinfo.
 std::filesystem::path zoneinfo_directory(const std::filesystem::path& executable_dir);
+
+// The version of the tz database in `zoneinfo_dir` ("2025b"): from the first
+// line of its tzdata.zi (the system's copy) or from its +VERSION file (a
+// copy shipped with the program); nothing if neither says.
+std::optional<std::string> database_version(const std::filesystem::path& zoneinfo_dir);
 
 }  // namespace houses::zones
