@@ -1,15 +1,16 @@
-// The tz database's reader on Linux: Debian's cctz (libcctz-dev), which
-// opens a zone file given by its absolute path itself.
+// The tz database's reader on Linux: abseil's cctz (Debian's libabsl-dev,
+// linked statically), which opens a zone file given by its absolute path
+// itself.
 #pragma once
 
-#include <cctz/civil_time.h>
-#include <cctz/time_zone.h>
+#include "absl/time/internal/cctz/include/cctz/civil_time.h"
+#include "absl/time/internal/cctz/include/cctz/time_zone.h"
 
 #include <filesystem>
 
 namespace houses::zones {
 
-namespace tz = ::cctz;
+namespace tz = ::absl::time_internal::cctz;
 
 // Loads the zone file `file` (an absolute path) into `zone`; false, with
 // `zone` left as UTC, where it is not a zone file.
