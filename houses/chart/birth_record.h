@@ -62,6 +62,10 @@ struct BirthRecord {
   GeoCoordinate longitude;  // dl_geogr in degrees
   GeoCoordinate latitude;
   std::optional<Place> place;
+
+  // Sentences for the chart's notes (Chart::notes) from whatever made this
+  // record: the zone's history used, a place chosen among several.
+  std::vector<std::string> notes;
 };
 
 // Degrees from degrees and minutes as typed, the minutes keeping their own

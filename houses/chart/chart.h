@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "chart/birth_record.h"
 #include "chart/chart_planets.h"
 #include "chart/dwada_division.h"
+#include "core/angles.h"
 
 namespace houses {
 
@@ -28,6 +31,15 @@ struct Chart {
   std::int16_t half_turn;  // the division's half-turn flag
   // Where each dwada begins, degrees: entry 12 * (house - 1) + (dwada - 1).
   std::array<double, kDwady> domy;
+  // The ascendant, midheaven, descendant and imum coeli from this chart's
+  // RAMC, latitude and E (core/angles.h); cusps 1 and 10 need not be them.
+  Angles angles;
+
+  // What the reader of the chart should know, one Polish sentence each: the
+  // birth record's notes first (its zone, its place), then the chart's own
+  // (cusp 1 away from the ascendant, a setting ascendant). Every writer but
+  // the report file shows them.
+  std::vector<std::string> notes;
 
   // The Sun, the Moon and the planets with their houses and dwady, when
   // asked for (add_planets); none otherwise.

@@ -10,7 +10,7 @@ namespace {
 
 // The numbers of a row: the offset, the coordinates, the Julian Day, the
 // sidereal time, the midheaven, the cusps and the dwady.
-constexpr std::size_t kNumbersPerRow = 6 + 12 + kDwady;
+constexpr std::size_t kNumbersPerRow = 6 + 12 + kDwady + 2;
 
 void append_text(std::string& out, std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -62,7 +62,7 @@ void append_csv_header(std::string& out, bool with_dwady, bool with_planets) {
       }
     }
   }
-  out += '\n';
+  out += ",ascendant,midheaven\n";
 }
 
 void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& chart,
@@ -129,6 +129,10 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
       if (placed) out += std::to_string(placed->dwada);
     }
   }
+  numbers.clear();
+  put(chart.angles.ascendant);
+  put(chart.angles.midheaven);
+  out += numbers.text();
   out += '\n';
 }
 

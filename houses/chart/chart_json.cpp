@@ -24,7 +24,7 @@ void append_string(std::string& out, std::string_view text) {
 
 // The numbers of an object after the summer-time key, and the most bytes
 // of keys and separators before any one of them (",\"sidereal_time_hours\":").
-constexpr std::size_t kNumbersPerObject = 5 + 12 + kDwady;
+constexpr std::size_t kNumbersPerObject = 5 + 4 + 12 + kDwady;
 constexpr std::size_t kMaxKeyLength = 24;
 
 void append_key(std::string& out, std::string_view key) {
@@ -144,6 +144,11 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   put(",\"julian_day\":", chart.julian_day);
   put(",\"sidereal_time_hours\":", chart.Czas_G);
   put(",\"ramc_degrees\":", chart.ramc_degrees);
+  put(",\"angles\":{\"ascendant\":", chart.angles.ascendant);
+  put(",\"midheaven\":", chart.angles.midheaven);
+  put(",\"descendant\":", chart.angles.descendant);
+  put(",\"imum_coeli\":", chart.angles.imum_coeli);
+  numbers.put('}');
   out += numbers.text();
   numbers.clear();
   for (int house = 1; house <= 12; ++house)
@@ -156,7 +161,12 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
     out += ',';
     append_planets(out, *chart.planets);
   }
-  out += '}';
+  out += ",\"notes\":[";
+  for (std::size_t i = 0; i < chart.notes.size(); ++i) {
+    if (i > 0) out += ',';
+    append_string(out, chart.notes[i]);
+  }
+  out += "]}";
 }
 
 }  // namespace houses

@@ -2,6 +2,8 @@
 #include <numbers>
 
 #include "chart/chart.h"
+#include "chart/chart_notes.h"
+#include "core/angles.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
 
@@ -49,6 +51,11 @@ Chart compute_chart(const BirthRecord& birth) {
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
   chart.ramc_degrees = static_cast<double>(ld{division.RAMC} * 180 / std::numbers::pi);
+
+  // The angles from the same RAMC, latitude and E, and what to say of them.
+  chart.angles = chart_angles(chart.RAMC, chart.szer_geogr, chart.E);
+  chart.notes = birth.notes;
+  for (std::string& note : angle_notes(chart)) chart.notes.push_back(std::move(note));
   return chart;
 }
 

@@ -1,5 +1,6 @@
 #include "cuspreport/summary.h"
 
+#include "chart/chart_notes.h"
 #include "core/notation.h"
 
 namespace houses::cuspreport {
@@ -34,9 +35,25 @@ std::string chart_summary(const Chart& chart, std::string_view file_name) {
     append_width(text, house, 2);
     text += ":  ";
     append_position(text, chart.cusp(house));
-    if (house == 1) text += "   ascendent (ASC)";
-    if (house == 10) text += "   medium coeli (MC)";
+    if (house == 1 && cusp_is_angle(chart, 1)) text += "   ascendent (ASC)";
+    if (house == 10 && cusp_is_angle(chart, 10)) text += "   medium coeli (MC)";
     text += '\n';
+  }
+  // Where a cusp is not its angle, the angles on lines of their own; the
+  // notes below say by how much.
+  if (!cusp_is_angle(chart, 1) || !cusp_is_angle(chart, 10)) {
+    text += "Osie horoskopu:\n";
+    const std::pair<const char*, double> angles[] = {
+        {"  ascendent (ASC):     ", chart.angles.ascendant},
+        {"  medium coeli (MC):   ", chart.angles.midheaven},
+        {"  descendent (DSC):    ", chart.angles.descendant},
+        {"  imum coeli (IC):     ", chart.angles.imum_coeli},
+    };
+    for (const auto& [name, longitude] : angles) {
+      text += name;
+      append_position(text, longitude);
+      text += '\n';
+    }
   }
   if (chart.planets) {
     text += "Planety:\n";
@@ -66,6 +83,14 @@ std::string chart_summary(const Chart& chart, std::string_view file_name) {
       } else {
         text += "dom --, dwada --";
       }
+      text += '\n';
+    }
+  }
+  if (!chart.notes.empty()) {
+    text += "Uwagi:\n";
+    for (const std::string& note : chart.notes) {
+      text += "  ";
+      text += note;
       text += '\n';
     }
   }

@@ -1,7 +1,9 @@
 // The short summary the command line shows after writing a chart to a file:
-// the twelve cusps in the report's notation, the ascendant and the
-// midheaven named, the bodies with their houses and dwady when the chart has
-// them, and the file written.
+// the twelve cusps in the report's notation, cusps 1 and 10 named for the
+// ascendant and the midheaven where they agree with them to 0.05', the four
+// angles on lines of their own where they do not, the bodies with their
+// houses and dwady when the chart has them, the chart's notes, and the file
+// written.
 #pragma once
 
 #include <string>

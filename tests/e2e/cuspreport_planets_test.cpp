@@ -64,7 +64,9 @@ TEST(CuspreportPlanets, JsonAndCsvCarryEveryBody) {
   const std::string header = csv.out.substr(0, csv.out.find('\n'));
   EXPECT_NE(header.find(",cusp_12,sun_longitude,sun_house,sun_dwada,moon_longitude,"),
             std::string::npos);
-  EXPECT_TRUE(header.ends_with(",mean_node_longitude,mean_node_house,mean_node_dwada")) << header;
+  EXPECT_TRUE(
+      header.ends_with(",mean_node_longitude,mean_node_house,mean_node_dwada,ascendant,midheaven"))
+      << header;
   const RunResult plain_csv = run_program(kCuspreport, with(kWarsaw, {"--format", "csv"}), {});
   EXPECT_EQ(plain_csv.out.find("sun_"), std::string::npos);
 }

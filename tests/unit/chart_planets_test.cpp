@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -148,7 +149,8 @@ TEST(ChartPlanets, JsonPlanetsReadBackExactly) {
   std::string text;
   append_chart_json(text, birth, chart);
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
-  EXPECT_EQ(json.rbegin().key(), "planets");
+  EXPECT_EQ(json.rbegin().key(), "notes");
+  EXPECT_EQ(std::next(json.rbegin()).key(), "planets");
   ASSERT_EQ(json["planets"].size(), static_cast<std::size_t>(kBodyCount));
   for (int i = 0; i < kBodyCount; ++i) {
     const auto& object = json["planets"][i];
@@ -178,13 +180,17 @@ TEST(ChartPlanets, CsvColumnsPerBody) {
   append_csv_header(header, true, true);
   append_csv_header(plain_header, true);
   append_chart_csv(row, birth, chart, true);
-  ASSERT_EQ(header.substr(0, plain_header.size() - 1),
-            plain_header.substr(0, plain_header.size() - 1));
+  // The bodies' columns come after today's columns, before the angles.
+  const std::string angles = ",ascendant,midheaven\n";
+  ASSERT_TRUE(plain_header.ends_with(angles));
+  ASSERT_TRUE(header.ends_with(angles));
+  ASSERT_EQ(header.substr(0, plain_header.size() - angles.size()),
+            plain_header.substr(0, plain_header.size() - angles.size()));
   const std::vector<std::string> names = lines(header.substr(0, header.size() - 1), ",");
   const std::vector<std::string> values = lines(row.substr(0, row.size() - 1), ",");
   ASSERT_EQ(names.size(), values.size());
-  const std::size_t first = names.size() - 3 * kBodyCount;
-  EXPECT_EQ(first, lines(plain_header.substr(0, plain_header.size() - 1), ",").size());
+  const std::size_t first = names.size() - 2 - 3 * kBodyCount;
+  EXPECT_EQ(first, lines(plain_header.substr(0, plain_header.size() - 1), ",").size() - 2);
   for (int i = 0; i < kBodyCount; ++i) {
     const std::string id(planets::body_id(kBodies[i]));
     SCOPED_TRACE(id);

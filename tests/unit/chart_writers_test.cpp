@@ -70,7 +70,7 @@ TEST(ChartJson, KeysAndNumbersReadBackExactly) {
   EXPECT_EQ(keys, (std::vector<std::string>{"name", "date", "time", "calendar", "utc_offset_hours",
                                             "summer_time", "zone", "longitude", "latitude", "place",
                                             "julian_day", "sidereal_time_hours", "ramc_degrees",
-                                            "cusps", "dwady"}));
+                                            "angles", "cusps", "dwady", "notes"}));
   EXPECT_EQ(json["zone"], nullptr);
   EXPECT_EQ(json["place"], nullptr);
   EXPECT_EQ(json["name"], *birth.name);
@@ -84,6 +84,15 @@ TEST(ChartJson, KeysAndNumbersReadBackExactly) {
   EXPECT_EQ(json["julian_day"].get<double>(), chart.julian_day);
   EXPECT_EQ(json["sidereal_time_hours"].get<double>(), chart.Czas_G);
   EXPECT_EQ(json["ramc_degrees"].get<double>(), chart.ramc_degrees);
+  std::vector<std::string> angle_keys;
+  for (const auto& item : json["angles"].items()) angle_keys.push_back(item.key());
+  EXPECT_EQ(angle_keys,
+            (std::vector<std::string>{"ascendant", "midheaven", "descendant", "imum_coeli"}));
+  EXPECT_EQ(json["angles"]["ascendant"].get<double>(), chart.angles.ascendant);
+  EXPECT_EQ(json["angles"]["midheaven"].get<double>(), chart.angles.midheaven);
+  EXPECT_EQ(json["angles"]["descendant"].get<double>(), chart.angles.descendant);
+  EXPECT_EQ(json["angles"]["imum_coeli"].get<double>(), chart.angles.imum_coeli);
+  EXPECT_EQ(json["notes"], nlohmann::ordered_json::array());
   ASSERT_EQ(json["cusps"].size(), 12u);
   for (int house = 1; house <= 12; ++house) {
     EXPECT_EQ(json["cusps"][house - 1].get<double>(), chart.cusp(house)) << house;
@@ -123,7 +132,7 @@ TEST(ChartCsv, HeaderColumnsAndNumbersReadBackExactly) {
     const std::vector<std::string> header = split(text.substr(0, end_of_header), ',');
     const std::vector<std::string> row =
         split(text.substr(end_of_header + 1, text.size() - end_of_header - 2), ',');
-    ASSERT_EQ(header.size(), with_dwady ? 28u + 144 : 28u);
+    ASSERT_EQ(header.size(), with_dwady ? 30u + 144 : 30u);
     ASSERT_EQ(row.size(), header.size());
     const std::vector<std::string> given = {"name",
                                             "date",
@@ -158,12 +167,18 @@ TEST(ChartCsv, HeaderColumnsAndNumbersReadBackExactly) {
       EXPECT_EQ(header[28], "dwada_1_1");
       EXPECT_EQ(header[29], "dwada_1_2");
       EXPECT_EQ(header[28 + 12], "dwada_2_1");
-      EXPECT_EQ(header.back(), "dwada_12_12");
+      EXPECT_EQ(header[header.size() - 3], "dwada_12_12");
       for (int i = 0; i < 144; ++i) {
         numbers.push_back(chart.domy[i]);
         columns.push_back(28 + i);
       }
     }
+    EXPECT_EQ(header[header.size() - 2], "ascendant");
+    EXPECT_EQ(header.back(), "midheaven");
+    numbers.push_back(chart.angles.ascendant);
+    columns.push_back(header.size() - 2);
+    numbers.push_back(chart.angles.midheaven);
+    columns.push_back(header.size() - 1);
     for (std::size_t k = 0; k < numbers.size(); ++k) {
       EXPECT_EQ(row[columns[k]], shortest_text(numbers[k])) << header[columns[k]];
       EXPECT_EQ(std::stod(row[columns[k]]), numbers[k]) << header[columns[k]];
