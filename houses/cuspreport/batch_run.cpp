@@ -12,6 +12,7 @@
 #include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
 #include "files/csv_reader.h"
+#include "files/output_file.h"
 #include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
@@ -32,6 +33,7 @@ class BatchInput {
   BatchInput& operator=(const BatchInput&) = delete;
 
   bool opened() const { return fd_ >= 0; }
+  bool is_output(const std::string& name) const { return is_same_file(fd_, name); }
   int open_error() const { return open_error_; }
   DescriptorSource& source() { return source_; }
   const std::string& shown_name() const { return shown_name_; }
@@ -48,8 +50,20 @@ class BatchInput {
 int run_batch(const Options& options) {
   BatchInput input(*options.batch);
   if (!input.opened()) {
-    return usage_failure("opcja --batch: nie można otworzyć pliku \"" + *options.batch +
+    return usage_failure("opcja --batch: nie można otworzyć pliku \"" + echoed(*options.batch) +
                          "\": " + system_reason(input.open_error()));
+  }
+  const std::string output = options.output.value_or("-");
+  if (input.is_output(output)) {
+    std::string message = "opcja --batch: plik wyniku ";
+    if (output == "-") {
+      message += "(standardowe wyjście)";
+    } else {
+      message += '"';
+      message += echoed(output);
+      message += '"';
+    }
+    return usage_failure(message + " jest plikiem wejściowym; nic nie zostało zapisane");
   }
   BatchRows rows(input.source(), input.shown_name(), options.format, options.dwady,
                  options.birth_fields(), options.planets);
@@ -69,7 +83,7 @@ int run_batch(const Options& options) {
   }
 
   // The output is created only once the header is known to be right.
-  Destination destination(options.output.value_or("-"));
+  Destination destination(output);
   if (!destination.open()) {
     report_error(kProgramName,
                  "nie można utworzyć " + destination.shown_name() + ": " + destination.reason());
@@ -86,7 +100,7 @@ int run_batch(const Options& options) {
 
   if (!options.quiet && !destination.is_standard_output()) {
     std::string summary = "Zapisano " + count_text(rows.written(), "kartę", "karty", "kart") +
-                          " w pliku \"" + *options.output + "\"";
+                          " w pliku \"" + echoed(*options.output) + "\"";
     if (rows.skipped() > 0) {
       summary += "; pominięto " +
                  count_text(rows.skipped(), "błędny wiersz", "błędne wiersze", "błędnych wierszy");

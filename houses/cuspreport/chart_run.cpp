@@ -59,7 +59,8 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
 std::string option_error_message(const FieldError& error) {
   const std::string option = option_name(error.field);
   if (!error.given) return "brak opcji " + option + " (" + error.what + ")";
-  return "opcja " + option + ": nieprawidłowa wartość \"" + *error.given + "\"; " + error.what;
+  return "opcja " + option + ": nieprawidłowa wartość \"" + echoed(*error.given) + "\"; " +
+         error.what;
 }
 
 int run_chart(const Options& options) {
@@ -80,9 +81,8 @@ int run_chart(const Options& options) {
   }
   BirthRecord& birth = std::get<BirthRecord>(record);
   if (place) birth.place = place->place;
-  Chart chart = compute_chart(birth);
-  if (options.planets) add_planets(chart);
 
+  // Before any computing: a file that cannot be replaced is known at once.
   const std::string output = options.output.value_or(default_output(options.format));
   Destination destination(output);
   if (!destination.open()) {
@@ -90,6 +90,8 @@ int run_chart(const Options& options) {
                  "nie można utworzyć " + destination.shown_name() + ": " + destination.reason());
     return 1;
   }
+  Chart chart = compute_chart(birth);
+  if (options.planets) add_planets(chart);
   if (!write_chart(destination.sink(), options, birth, chart) || !destination.commit()) {
     report_error(kProgramName,
                  "błąd zapisu " + destination.shown_name() + ": " + destination.reason());

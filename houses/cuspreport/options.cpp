@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "streams/diagnostics.h"
+
 namespace houses::cuspreport {
 namespace {
 
@@ -47,7 +49,7 @@ constexpr std::string_view kHelp =
 constexpr std::string_view kReminder =
     "Użycie: cuspreport [OPCJE]; opis opcji: cuspreport --help\n";
 
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string in_quotes(std::string_view text) { return "\"" + echoed(text) + "\""; }
 
 // The option that CLI11 names at the start of its message ("--lon: ...").
 const CLI::Option* option_in_message(const CLI::App& app, std::string_view message) {
@@ -134,7 +136,10 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
       options.fields[i] = field_values[i];
     }
   }
-  if (output_option->count() > 0) options.output = output;
+  if (output_option->count() > 0) {
+    if (output.empty()) return UsageError{"opcja -o: pusta nazwa pliku"};
+    options.output = output;
+  }
   if (batch_option->count() > 0) options.batch = batch;
   if (place_option->count() > 0) options.place = place;
   if (find_place_option->count() > 0) options.find_place = find_place;

@@ -24,11 +24,14 @@ class OutputFile final : public ByteSink {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Creates the temporary file (mode 0666 less the umask, as a newly created
-  // file would have) or opens the device or FIFO. False on failure, with
-  // error() set; also when the target could be created but not replaced
-  // (another user's file in a sticky directory: EPERM), so that this is
-  // known before any work is done.
+  // Creates the temporary file or opens the device or FIFO. A new file gets
+  // mode 0666 less the umask, as any newly created file; one that replaces
+  // a file gets its mode, and its owner and group where the process may
+  // give them (root; else the group where the user is in it). False on
+  // failure, with error() set; also when the target could be created but
+  // not replaced (another user's file in a sticky directory: EPERM) or is a
+  // file the user may not write (EACCES, as the shell's ">" refuses it), so
+  // that this is known before any work is done.
   bool open();
   bool write(std::string_view bytes) override;
   // For a large file, after open(): reserves `expected_size` bytes on the
@@ -60,5 +63,10 @@ class OutputFile final : public ByteSink {
   bool write_back_early_ = false;
   std::uint64_t written_ = 0;  // bytes written so far
 };
+
+// True when the output `name` ("-": standard output) is the regular file
+// open for reading on `input_fd`, by any name or link: writing it would
+// destroy the input before it is read, or, appended to, make it endless.
+bool is_same_file(int input_fd, const std::string& name);
 
 }  // namespace houses

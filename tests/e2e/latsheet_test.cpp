@@ -165,10 +165,12 @@ TEST(LatsheetFiles, FifoIsWrittenInPlace) {
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"domy_60.txt"});
 }
 
-TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
+// The file replaced through the link keeps its own mode, whatever the umask.
+TEST(LatsheetFiles, LinkIsFollowedAndTheTargetKeepsItsMode) {
   TempDir dir;
   ASSERT_EQ(mkdir(dir.file("real").c_str(), 0700), 0);
   write_file(dir.file("real/tables.txt"), "old");
+  ASSERT_EQ(chmod(dir.file("real/tables.txt").c_str(), 0604), 0);
   ASSERT_EQ(symlink("real/tables.txt", dir.file("domy_60.txt").c_str()), 0);
   RunResult result = run_program(kLatsheet, {}, in_dir(dir.path()).before([] { umask(027); }));
   ASSERT_TRUE(result.exited(0)) << result.err;
@@ -177,7 +179,7 @@ TEST(LatsheetFiles, LinkIsFollowedAndModeFollowsTheUmask) {
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   EXPECT_EQ(read_file(dir.file("real/tables.txt")).size(), kTableBytes);
   ASSERT_EQ(stat(dir.file("real/tables.txt").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(info.st_mode & 0777, 0604u);
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"domy_60.txt", "real"}));
 }
 

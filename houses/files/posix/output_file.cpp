@@ -19,7 +19,50 @@ namespace {
 // On the clean-up chain while a temporary file exists.
 void remove_temp_file(void* path) { unlink(static_cast<const char*>(path)); }
 
+// The file about to be replaced, opened for writing as the shell's ">" would
+// open it, so that a file the user may not write is refused as the shell
+// refuses it (the file itself is not changed). Its status, or nothing with
+// errno ENOENT when there is no file yet, or with the reason it may not be
+// written.
+std::optional<struct stat> writable_file(const std::string& target) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  const bool known = fstat(fd, &info) == 0;
+  const int error = errno;
+  close(fd);
+  if (!known) {
+    errno = error;
+    return std::nullopt;
+  }
+  return info;
+}
+
+// Gives the new file the owner, group and mode of the one it replaces. The
+// owner where the process may give files away (root), else the group where
+// the user is in it; the set-id bits only when the owner and group are kept.
+void take_mode_and_owner(int fd, const struct stat& old) {
+  mode_t mode = old.st_mode & 07777;
+  struct stat now;
+  if (fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+      if (now.st_gid != old.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        mode &= 0777 & ~mode_t{S_IRWXG};  // the group's rights are not given to another group
+      }
+      mode &= 0777;
+    }
+  }
+  fchmod(fd, mode);  // a file system without modes keeps its own
+}
+
 }  // namespace
+
+bool is_same_file(int input_fd, const std::string& name) {
+  struct stat input, output;
+  if (fstat(input_fd, &input) != 0 || !S_ISREG(input.st_mode)) return false;
+  const int found = name == "-" ? fstat(STDOUT_FILENO, &output) : stat(name.c_str(), &output);
+  return found == 0 && output.st_dev == input.st_dev && output.st_ino == input.st_ino;
+}
 
 OutputFile::~OutputFile() { discard(); }
 
@@ -50,14 +93,19 @@ bool OutputFile::open() {
   if (!target) return fail();
   target_ = std::move(*target);
   if (!can_replace(target_)) return fail();
+  const std::optional<struct stat> old = writable_file(target_);
+  if (!old && errno != ENOENT) return fail();
 
   // A fresh name beside the target; O_EXCL never reuses someone else's file.
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = temporary_name(target_, attempt);
     // Created and put on the clean-up chain as one step, as a signal sees it.
     cleanup::Critical critical;
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A file that replaces another is readable by no one else until it has
+    // the old one's mode; a new file gets the umask's, as any new file does.
+    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
     if (fd_ >= 0) {
+      if (old) take_mode_and_owner(fd_, *old);
       temp_path_ = std::move(candidate);
       cleanup_handle_ = cleanup::add(remove_temp_file, temp_path_.data());
       if (cleanup_handle_ >= 0) return true;

@@ -69,6 +69,29 @@ void remove_temp_file(void* path) {
 
 }  // namespace
 
+bool is_same_file(int input_fd, const std::string& name) {
+  BY_HANDLE_FILE_INFORMATION input, output;
+  if (!GetFileInformationByHandle(handle_of(input_fd), &input) ||
+      GetFileType(handle_of(input_fd)) != FILE_TYPE_DISK) {
+    return false;
+  }
+  bool same = false;
+  if (name == "-") {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    same = GetFileType(out) == FILE_TYPE_DISK && GetFileInformationByHandle(out, &output);
+  } else {
+    const HANDLE out = CreateFileW(windows::to_utf16(name).c_str(), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    same = GetFileInformationByHandle(out, &output) != 0;
+    CloseHandle(out);
+  }
+  return same && output.dwVolumeSerialNumber == input.dwVolumeSerialNumber &&
+         output.nFileIndexHigh == input.nFileIndexHigh &&
+         output.nFileIndexLow == input.nFileIndexLow;
+}
+
 OutputFile::~OutputFile() { discard(); }
 
 bool OutputFile::fail() {
