@@ -6,6 +6,7 @@
 #include "chart/chart_csv.h"
 #include "chart/chart_json.h"
 #include "cuspreport/polish_count.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -27,7 +28,7 @@ std::string allowed_columns() {
 BatchRows::BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
                      BirthFields defaults, bool with_planets)
     : reader_(input),
-      where_(std::move(where)),
+      where_(echoed(where)),
       format_(format),
       with_dwady_(with_dwady),
       with_planets_(with_planets),
@@ -70,14 +71,14 @@ BatchRows::Status BatchRows::read_header() {
   for (std::size_t i = 0; i < header_.size(); ++i) {
     const std::optional<Field> field = field_named(header_[i]);
     if (!field) {
-      message_ =
-          row_message(record.line, "",
-                      "nieznana kolumna \"" + header_[i] + "\"; dozwolone: " + allowed_columns());
+      message_ = row_message(
+          record.line, "",
+          "nieznana kolumna \"" + echoed(header_[i]) + "\"; dozwolone: " + allowed_columns());
       return Status::kUsageError;
     }
     int& column = columns_[static_cast<int>(*field)];
     if (column >= 0) {
-      message_ = row_message(record.line, "", "kolumna \"" + header_[i] + "\" powtórzona");
+      message_ = row_message(record.line, "", "kolumna \"" + echoed(header_[i]) + "\" powtórzona");
       return Status::kUsageError;
     }
     column = static_cast<int>(i);
@@ -128,7 +129,7 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
     if (const FieldError* error = std::get_if<FieldError>(&birth)) {
       report(row_message(
           record.line, kFieldNames[static_cast<int>(error->field)],
-          (error->given ? "nieprawidłowa wartość \"" + *error->given + "\"; " + error->what
+          (error->given ? "nieprawidłowa wartość \"" + echoed(*error->given) + "\"; " + error->what
                         : std::string("brak wartości")) +
               "; wiersz pominięty"));
       ++skipped_;

@@ -1,7 +1,7 @@
 #include "cuspreport/destination.h"
 
-#include "streams/diagnostics.h"
 #include "process/termination.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 
@@ -24,7 +24,7 @@ ByteSink& Destination::sink() {
 bool Destination::commit() { return file_ ? file_->commit() : standard_output_.close(); }
 
 std::string Destination::shown_name() const {
-  return file_ ? "pliku \"" + file_->name() + "\"" : std::string("na standardowe wyjście");
+  return file_ ? "pliku \"" + echoed(file_->name()) + "\"" : std::string("na standardowe wyjście");
 }
 
 std::string Destination::reason() const {

@@ -49,7 +49,7 @@ std::variant<PlaceFields, int> place_fields(std::string_view text) {
   const std::optional<atlas::Atlas> atlas = open_atlas();
   if (!atlas) return 1;
   const atlas::Resolution found = atlas->resolve(text);
-  const std::string given = "„" + std::string(text) + "”";
+  const std::string given = "„" + echoed(text) + "”";
   if (const auto* ambiguous = std::get_if<atlas::Ambiguous>(&found)) {
     return usage_failure("opcja --place: " + given + " pasuje do kilku miejscowości (" +
                          std::to_string(ambiguous->candidates.size()) +
@@ -77,7 +77,7 @@ int run_find_place(std::string_view text) {
   if (!atlas) return 1;
   const std::vector<atlas::Candidate> found = atlas->find(text, kListed + 1);
   if (found.empty()) {
-    report_error(kProgramName, "w atlasie nie ma miejscowości „" + std::string(text) + "”");
+    report_error(kProgramName, "w atlasie nie ma miejscowości „" + echoed(text) + "”");
     return 1;
   }
   std::string list;

@@ -2,6 +2,7 @@
 
 #include "chart/chart_notes.h"
 #include "core/notation.h"
+#include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -95,7 +96,7 @@ std::string chart_summary(const Chart& chart, std::string_view file_name) {
     }
   }
   text += "Zapisano plik \"";
-  text += file_name;
+  text += echoed(file_name);
   text += "\".\n";
   return text;
 }

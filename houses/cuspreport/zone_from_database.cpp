@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "data_files/data_location.h"
+#include "streams/diagnostics.h"
 #include "zones/time_zone.h"
 #include "zones/zone_messages.h"
 
@@ -76,7 +77,7 @@ std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view 
   const zones::ZoneOffset offset =
       zones::with_place_mean_time(std::get<zones::ZoneOffset>(found), birth.longitude.degrees);
   if (summer && *summer != offset.summer_time) {
-    return "według bazy stref w strefie " + std::string(name) + " czas letni " +
+    return "według bazy stref w strefie " + echoed(name) + " czas letni " +
            (offset.summer_time ? "obowiązywał" : "nie obowiązywał") +
            " o tej godzinie; pomiń --summer albo popraw datę, godzinę lub strefę";
   }

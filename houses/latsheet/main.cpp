@@ -21,7 +21,7 @@ using namespace houses;
 constexpr std::string_view kProgram = "latsheet";
 
 int report_file_failure(const OutputFile& file) {
-  report_error(kProgram, "błąd zapisu pliku \"" + file.name() +
+  report_error(kProgram, "błąd zapisu pliku \"" + echoed(file.name()) +
                              "\": " + system_reason(file.error()) +
                              "; poprzednia zawartość pliku pozostaje bez zmian.");
   return 1;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
   OutputFile file(options.output);
   if (!file.open()) {
-    report_error(kProgram, "nie można utworzyć pliku \"" + file.name() +
+    report_error(kProgram, "nie można utworzyć pliku \"" + echoed(file.name()) +
                                "\": " + system_reason(file.error()));
     return 1;
   }

@@ -59,7 +59,7 @@ const Allowed kOutput{"-o", "nazwa pliku albo \"-\" (standardowe wyjście)"};
 
 int wrong_value(const Allowed& what, std::string_view value) {
   report_error(kProgram, "opcja " + std::string(what.option) + ": nieprawidłowa wartość \"" +
-                             std::string(value) + "\"; dozwolone: " + what.allowed);
+                             echoed(value) + "\"; dozwolone: " + what.allowed);
   return 2;
 }
 
@@ -74,7 +74,7 @@ void print(int fd, std::string_view utf8_text) {
 }
 
 int unknown_argument(std::string_view argument) {
-  report_error(kProgram, "nieznany argument \"" + std::string(argument) + "\"");
+  report_error(kProgram, "nieznany argument \"" + echoed(argument) + "\"");
   print(STDERR_FILENO, kUsage);
   return 2;
 }
@@ -166,8 +166,8 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
     options.grid.ramc = *range;
   }
   if (obliquity_option->count() > 0 && year_option->count() > 0) {
-    report_error(kProgram, "opcje --obliquity \"" + obliquity + "\" i --year \"" + year +
-                               "\" wykluczają się; dozwolona jest jedna z nich");
+    report_error(kProgram, "opcje --obliquity \"" + echoed(obliquity) + "\" i --year \"" +
+                               echoed(year) + "\" wykluczają się; dozwolona jest jedna z nich");
     return 2;
   }
   if (obliquity_option->count() > 0) {

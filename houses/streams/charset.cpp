@@ -5,34 +5,6 @@
 namespace houses {
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-// One character decoded from the front of `text`: its code point (kInvalid
-// for a malformed sequence) and the number of bytes it takes (1 for a
-// malformed one, so that decoding goes on with the next byte).
-struct Decoded {
-  char32_t code;
-  std::size_t length;
-};
-
-Decoded decode_utf8(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const int length = utf8_length(lead);
-  if (length == 1) return {lead < 0x80 ? char32_t{lead} : kInvalid, 1};
-  if (text.size() < static_cast<std::size_t>(length)) return {kInvalid, 1};
-  char32_t code = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!is_utf8_continuation(byte)) return {kInvalid, 1};
-    code = (code << 6) | (byte & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool overlong = code < kSmallest[length];
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return {kInvalid, 1};
-  return {code, static_cast<std::size_t>(length)};
-}
-
 struct MazoviaLetter {
   char32_t code;
   unsigned char byte;
@@ -63,6 +35,32 @@ std::string normalised_name(std::string_view codeset) {
 
 }  // namespace
 
+Utf8Character decode_utf8(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const int length = utf8_length(lead);
+  if (length == 1) return {lead < 0x80 ? char32_t{lead} : kNotUtf8, 1};
+  if (text.size() < static_cast<std::size_t>(length)) return {kNotUtf8, 1};
+  char32_t code = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (!is_utf8_continuation(byte)) return {kNotUtf8, 1};
+    code = (code << 6) | (byte & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool overlong = code < kSmallest[length];
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (overlong || surrogate || code > 0x10FFFF) return {kNotUtf8, 1};
+  return {code, static_cast<std::size_t>(length)};
+}
+
+bool is_unprintable(char32_t code) {
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return true;
+  if (code >= 0xFDD0 && code <= 0xFDEF) return true;
+  if ((code & 0xFFFE) == 0xFFFE) return true;
+  return code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 int utf8_length(unsigned char lead) {
   if (lead < 0xC0) return 1;  // ASCII, or a continuation byte out of place
   if (lead < 0xE0) return 2;
@@ -79,8 +77,8 @@ std::string utf8_to_mazovia(std::string_view utf8_text) {
   std::string converted;
   converted.reserve(utf8_text.size());
   while (!utf8_text.empty()) {
-    const Decoded character = decode_utf8(utf8_text);
-    converted += character.code == kInvalid ? '?' : to_mazovia(character.code);
+    const Utf8Character character = decode_utf8(utf8_text);
+    converted += character.code == kNotUtf8 ? '?' : to_mazovia(character.code);
     utf8_text.remove_prefix(character.length);
   }
   return converted;

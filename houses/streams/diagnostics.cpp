@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <cstdio>
 #include <string>
 
 #include "streams/charset.h"
@@ -15,12 +16,42 @@ void print(console_text::Stream stream, std::string_view utf8_text) {
   console_text::write(stream, to_console_charset(utf8_text));  // nowhere left to say it if not
 }
 
+// The text with every unprintable character and every byte that is not
+// UTF-8 escaped; at most `longest` characters of it, "…" after a cut.
+std::string escaped(std::string_view text, std::size_t longest) {
+  std::string shown;
+  std::size_t characters = 0;
+  while (!text.empty()) {
+    if (characters == longest) return shown + "…";
+    const Utf8Character character = decode_utf8(text);
+    char escape[16];
+    if (character.code == kNotUtf8) {
+      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[0]));
+      shown += escape;
+    } else if (is_unprintable(character.code)) {
+      if (character.code < 0x80) {
+        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(character.code));
+      } else {
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(character.code));
+      }
+      shown += escape;
+    } else {
+      shown.append(text.substr(0, character.length));
+    }
+    text.remove_prefix(character.length);
+    ++characters;
+  }
+  return shown;
+}
+
 }  // namespace
+
+std::string echoed(std::string_view value) { return escaped(value, kLongestEchoedValue); }
 
 void report_error(std::string_view program, std::string_view utf8_text) {
   std::string line(program);
   line += ": ";
-  line += utf8_text;
+  line += escaped(utf8_text, std::string::npos);
   line += "\n";
   print(console_text::Stream::error, line);
 }
@@ -39,7 +70,7 @@ std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& pr
   }
   // A known option with something after it: that something is what is wrong.
   const bool known = first == "-h" || first == "--help" || first == "--version";
-  report_error(program.name, std::string("nieznany argument \"") + argv[known ? 2 : 1] + "\"");
+  report_error(program.name, "nieznany argument \"" + echoed(argv[known ? 2 : 1]) + "\"");
   print(console_text::Stream::error, program.usage);
   return 2;
 }

@@ -9,8 +9,18 @@
 namespace houses {
 
 // Writes "<program>: <text>" and a line break to standard error, in the
-// locale's character set.
+// locale's character set. Whatever in the text could drive the terminal or
+// is not UTF-8 is shown escaped, as echoed() shows it.
 void report_error(std::string_view program, std::string_view utf8_text);
+
+// The longest value a message echoes, in characters.
+inline constexpr std::size_t kLongestEchoedValue = 200;
+
+// A value from the user or from a file (an option's value, a cell, a name),
+// as a message shows it: each unprintable character (charset.h) as
+// "\x1b" or "\u009b", each byte that is not UTF-8 as "\xff", and cut after
+// kLongestEchoedValue characters, with "…" where it was cut.
+std::string echoed(std::string_view value);
 
 // The system's reason for an errno value, as the C library words it.
 std::string system_reason(int error);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "streams/diagnostics.h"
+
 namespace houses::zones {
 namespace {
 
@@ -40,7 +42,7 @@ std::string format_utc_offset(double seconds) {
 
 std::string describe_zone_error(const ZoneError& error, std::string_view zone_name,
                                 const CivilTime& when) {
-  const std::string zone(zone_name);
+  const std::string zone = echoed(zone_name);
   switch (error.kind) {
     case ZoneError::Kind::bad_name:
       return "„" + zone + "” nie jest nazwą strefy czasowej (nazwy mają postać Europe/Warsaw)";
