@@ -11,6 +11,7 @@
 #include "cuspreport/batch_rows.h"
 #include "files/csv_reader.h"
 #include "files/text_stream.h"
+#include "text/text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void check_reader(std::string_view text) {
       continue;
     }
     for (const std::string& field : record.fields) {
-      if (!is_valid_utf8(field)) fail("field that is not UTF-8");
+      if (!text::is_valid_utf8(field)) fail("field that is not UTF-8");
     }
   }
 }

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/real_format.h"
 #include "real_format_reference.h"
+#include "text/text.h"
 
 namespace {
 
 void check(double value, int precision) {
-  const std::string text = houses::format_real(value, precision);
+  const std::string text = houses::text::format_real(value, precision);
   const std::string expected = houses::fuzz::reference_format_real(value, precision);
   if (text != expected) {
     std::fprintf(stderr, "format_real(%a, %d) gave \"%s\", expected \"%s\"\n", value, precision,

@@ -105,9 +105,4 @@ std::string describe_atlas_error(const AtlasError& error, const std::filesystem:
 // 50°03'N 19°56'E, Europe/Krakow [id 3094802]".
 std::string describe_place(const Place& place);
 
-// A place's name, region or country in plain ASCII for the report files,
-// case and punctuation kept: "Łódź" → "Lodz", "Île-de-France" →
-// "Ile-de-France"; a letter with no Latin base becomes '?'.
-std::string ascii_name(std::string_view utf8);
-
 }  // namespace houses::atlas

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/text.h"
+
 namespace houses {
 namespace {
 
@@ -17,10 +19,8 @@ void append_padded(std::string& out, int value, int width) {
 // A float in its shortest read-back form, whole numbers below 100 padded to
 // two digits ("05", "30.25", "05.5").
 void append_clock_part(std::string& out, float value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
   if (value >= 0 && value < 10) out += '0';
-  out.append(digits, result.ptr);
+  text::append_shortest(out, value);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "chart/birth_text.h"
-#include "chart/shortest_number.h"
+#include "chart/number_run.h"
 
 namespace houses {
 namespace {
@@ -121,7 +121,7 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
     for (int i = 0; i < planets::kBodyCount; ++i) {
       out += ',';
       const double longitude = chart.planets->positions.bodies[i].longitude;
-      if (std::isfinite(longitude)) append_shortest(out, longitude);
+      if (std::isfinite(longitude)) text::append_shortest(out, longitude);
       const std::optional<planets::Placement>& placed = chart.planets->placements[i];
       out += ',';
       if (placed) out += std::to_string(placed->house);

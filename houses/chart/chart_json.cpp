@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/birth_text.h"
-#include "chart/shortest_number.h"
+#include "chart/number_run.h"
 
 namespace houses {
 namespace {
 
 void append_number(std::string& out, double value) {
   if (std::isfinite(value)) {
-    append_shortest(out, value);
+    text::append_shortest(out, value);
   } else {
     out += "null";
   }

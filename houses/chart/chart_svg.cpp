@@ -1,8 +1,9 @@
 #include "chart/chart_svg.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -19,13 +20,12 @@ std::string two_digits(long long value) {
 
 // A float as typed, shortest form, with the Polish decimal comma.
 std::string decimal(float value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  std::string text(buffer, end);
-  for (char& c : text) {
+  std::string typed;
+  text::append_shortest(typed, value);
+  for (char& c : typed) {
     if (c == '.') c = ',';
   }
-  return text;
+  return typed;
 }
 
 // The clock time as typed: "13:45", "9:05:30", "9:05:30,25".
@@ -41,16 +41,7 @@ std::string clock_time(const BirthRecord& birth) {
 }
 
 // An offset in hours as "UTC+1", "UTC+5:30", "UTC-3", "UTC+0".
-std::string offset_text(double hours) {
-  const long long minutes = std::llround(std::fabs(hours) * 60);
-  std::string text = std::string("UTC") + (hours < 0 && minutes != 0 ? "-" : "+");
-  text += std::to_string(minutes / 60);
-  if (minutes % 60 != 0) {
-    text += ':';
-    text += two_digits(minutes % 60);
-  }
-  return text;
-}
+std::string offset_text(double hours) { return "UTC" + text::format_short_utc_offset(hours); }
 
 // Universal Time to the whole second, with the day it falls on when that
 // is not the day of the date.

@@ -6,10 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "atlas/atlas.h"
-#include "chart/shortest_number.h"
 #include "core/notation.h"
-#include "zones/zone_messages.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -35,19 +33,17 @@ void write_zone(TextStream& domy_plik, double utc_offset_hours) {
   }
   const double minutes = std::round(std::fabs(utc_offset_hours) * 60);
   if (std::fabs(utc_offset_hours) == static_cast<double>(ld{minutes} / 60) && minutes < 60 * 100) {
-    const int m = static_cast<int>(minutes);
-    domy_plik << (utc_offset_hours < 0 ? "-" : "+") << m / 60 << ":" << (m % 60 < 10 ? "0" : "")
-              << m % 60;
+    domy_plik << text::format_short_utc_offset(utc_offset_hours);
     return;
   }
-  domy_plik << shortest(utc_offset_hours);
+  domy_plik << text::shortest(utc_offset_hours);
 }
 
 // The zone named and the offset from Universal Time it gave, in all.
 void write_zone_name(TextStream& domy_plik, const BirthRecord& birth) {
   const double hours = birth.utc_offset_hours + (birth.summer_time ? 1 : 0);
-  domy_plik << "\nNazwa strefy    : " << atlas::ascii_name(birth.zone) << ", UTC"
-            << zones::format_utc_offset(hours * 3600);
+  domy_plik << "\nNazwa strefy    : " << text::ascii_name(birth.zone) << ", UTC"
+            << text::format_utc_offset(hours * 3600);
   if (birth.local_mean_time) {
     domy_plik << " (czas sredni miejscowy miejsca urodzenia)";
   } else if (birth.summer_time) {
@@ -75,9 +71,9 @@ void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const
   if (chart.szer_geogr < 0) domy_plik << " S";
   if (birth.place) {
     const Place& place = *birth.place;
-    domy_plik << "\nMiejscowosc     : " << atlas::ascii_name(place.name);
-    if (!place.region.empty()) domy_plik << ", " << atlas::ascii_name(place.region);
-    domy_plik << ", " << atlas::ascii_name(place.country) << " (id "
+    domy_plik << "\nMiejscowosc     : " << text::ascii_name(place.name);
+    if (!place.region.empty()) domy_plik << ", " << text::ascii_name(place.region);
+    domy_plik << ", " << text::ascii_name(place.country) << " (id "
               << std::to_string(place.geonames_id) << ")";
   }
 }

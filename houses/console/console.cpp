@@ -2,9 +2,10 @@
 
 #include "console/detail/number_entry.h"
 #include "console/detail/terminal_modes.h"
+#include "process/termination.h"
 #include "streams/charset.h"
 #include "streams/console_text.h"
-#include "process/termination.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -69,9 +70,9 @@ void Console::show(std::string_view utf8_text) {
 
 std::optional<std::string> Console::take_buffered_key() {
   if (input_.size() == 0) return std::nullopt;
-  const std::size_t length = utf8_ ? static_cast<std::size_t>(utf8_length(input_[0])) : 1;
+  const std::size_t length = utf8_ ? static_cast<std::size_t>(text::utf8_length(input_[0])) : 1;
   std::size_t have = 1;
-  while (have < length && have < input_.size() && is_utf8_continuation(input_[have])) ++have;
+  while (have < length && have < input_.size() && text::is_utf8_continuation(input_[have])) ++have;
   // The rest of the character has not arrived yet. (A broken character, cut
   // short by a byte that does not continue it, is taken as far as it goes.)
   if (have < length && have == input_.size() && !input_.at_end()) return std::nullopt;

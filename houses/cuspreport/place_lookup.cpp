@@ -1,6 +1,5 @@
 #include "cuspreport/place_lookup.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "cuspreport/standard_streams.h"
 #include "data_files/data_location.h"
 #include "streams/diagnostics.h"
+#include "text/text.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -24,12 +24,6 @@ std::optional<atlas::Atlas> open_atlas() {
     return std::nullopt;
   }
   return std::move(std::get<atlas::Atlas>(opened));
-}
-
-std::string shortest(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
 }
 
 std::string list_of(const std::vector<atlas::Candidate>& candidates) {
@@ -65,8 +59,8 @@ std::variant<PlaceFields, int> place_fields(std::string_view text) {
   }
   const atlas::Place& place = std::get<atlas::Place>(found);
   PlaceFields fields;
-  fields.lon = shortest(place.longitude);
-  fields.lat = shortest(place.latitude);
+  fields.lon = text::shortest(place.longitude);
+  fields.lat = text::shortest(place.latitude);
   fields.zone = place.zone;
   fields.place = Place{place.name, place.region, place.country, place.geonames_id};
   return fields;

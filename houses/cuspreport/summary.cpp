@@ -3,6 +3,7 @@
 #include "chart/chart_notes.h"
 #include "core/notation.h"
 #include "streams/diagnostics.h"
+#include "text/text.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -64,8 +65,7 @@ std::string chart_summary(const Chart& chart, std::string_view file_name) {
       text += "  ";
       text += name;
       // Pad by letters, not bytes: the Polish letters take two bytes each.
-      std::size_t letters = 0;
-      for (unsigned char c : name) letters += (c & 0xC0) != 0x80;
+      const std::size_t letters = text::character_count(name);
       text.append(letters < 10 ? 10 - letters : 0, ' ');
       text += ' ';
       if (!body.available()) {

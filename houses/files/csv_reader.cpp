@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "text/text.h"
+
 namespace houses {
 
 long DescriptorSource::read(char* buffer, std::size_t size) {
@@ -138,7 +140,7 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
         position_ = end;
       }
     }
-    if (!is_valid_utf8(field)) return fail(record, field_number, "tekst nie jest w UTF-8");
+    if (!text::is_valid_utf8(field)) return fail(record, field_number, "tekst nie jest w UTF-8");
     if (c == -2) return Status::kReadError;
     if (c == ',') {
       advance();
@@ -155,46 +157,6 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
     }
     return Status::kRecord;
   }
-}
-
-bool is_valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int length;
-    unsigned min;
-    unsigned code;
-    if ((c & 0xE0) == 0xC0) {
-      length = 2;
-      min = 0x80;
-      code = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      length = 3;
-      min = 0x800;
-      code = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      length = 4;
-      min = 0x10000;
-      code = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > n) return false;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF.
-    if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
-    i += length;
-  }
-  return true;
 }
 
 }  // namespace houses

@@ -80,7 +80,4 @@ class CsvReader {
   long line_ = 1;
 };
 
-// True when `text` is well-formed UTF-8.
-bool is_valid_utf8(std::string_view text);
-
 }  // namespace houses

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/real_format.h"
+#include "text/text.h"
 
 namespace houses {
 
@@ -52,7 +52,7 @@ TextStream& TextStream::operator<<(int value) {
 }
 
 TextStream& TextStream::operator<<(double value) {
-  return *this << std::string_view(format_real(value, precision_));
+  return *this << std::string_view(text::format_real(value, precision_));
 }
 
 bool TextStream::flush() {

@@ -7,17 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "text/text.h"
+
 namespace houses::latsheet {
 
-// The shortest decimal form that reads back to exactly `value`
-// (std::to_chars): "23.445833", "1e-05", "138.18198443907386". At most 24
-// characters. Returns the end of what was written.
-inline char* put_shortest(char* at, double value) { return std::to_chars(at, at + 32, value).ptr; }
-
-inline void append_shortest(std::string& out, double value) {
-  char digits[32];
-  out.append(digits, put_shortest(digits, value));
-}
+// The shortest decimal form that reads back to exactly `value`:
+// "23.445833", "1e-05", "138.18198443907386".
+using text::append_shortest;
+using text::put_shortest;
 
 // A whole number in decimal, at most 11 characters.
 inline char* put_integer(char* at, int value) { return std::to_chars(at, at + 12, value).ptr; }

@@ -11,35 +11,6 @@
 
 namespace houses {
 
-// The number of bytes of a UTF-8 character that begins with `lead`; 1 for a
-// byte that cannot begin one (a continuation byte or an invalid lead).
-int utf8_length(unsigned char lead);
-
-// True for the bytes 10xxxxxx that continue a UTF-8 character.
-inline bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The number of bytes of the UTF-8 character at the front of a non-empty
-// `text`; 1 when it is malformed, so that a scan goes on with the next byte.
-std::size_t utf8_character_length(std::string_view text);
-
-// One character decoded from the front of a non-empty `text`: its code point
-// (kNotUtf8 for a malformed sequence, an overlong form or a surrogate) and the
-// number of bytes it takes (1 for a malformed one, so that a scan goes on
-// with the next byte).
-inline constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
-struct Utf8Character {
-  char32_t code;
-  std::size_t length;
-};
-Utf8Character decode_utf8(std::string_view text);
-
-// True for a character that no text written from data may carry: the C0 and
-// C1 control characters and DEL (they drive terminals, and XML refuses
-// them), the noncharacters (U+FDD0 to U+FDEF and the last two of each plane:
-// U+FFFE, U+FFFF, ...), the line and paragraph separators and the marks that
-// reorder text on the screen (U+202A to U+202E, U+2066 to U+2069).
-bool is_unprintable(char32_t code);
-
 // True for the names under which a character set can be UTF-8 ("UTF-8",
 // "utf8", ...).
 bool is_utf8_codeset(std::string_view codeset);

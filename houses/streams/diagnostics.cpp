@@ -8,6 +8,7 @@
 #include "streams/charset.h"
 #include "streams/console_text.h"
 #include "streams/product_output.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -23,12 +24,12 @@ std::string escaped(std::string_view text, std::size_t longest) {
   std::size_t characters = 0;
   while (!text.empty()) {
     if (characters == longest) return shown + "…";
-    const Utf8Character character = decode_utf8(text);
+    const text::Utf8Character character = text::decode_utf8(text);
     char escape[16];
-    if (character.code == kNotUtf8) {
+    if (!character.valid) {
       std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[0]));
       shown += escape;
-    } else if (is_unprintable(character.code)) {
+    } else if (text::is_unprintable(character.code)) {
       if (character.code < 0x80) {
         std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(character.code));
       } else {

@@ -1,8 +1,8 @@
 #include "zones/zone_messages.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "text/text.h"
 
 #include "streams/diagnostics.h"
 
@@ -17,28 +17,10 @@ std::string clock_and_date(const CivilTime& when) {
 }
 
 std::string with_summer(double seconds, bool summer) {
-  return format_utc_offset(seconds) + (summer ? " (czas letni)" : " (czas zimowy)");
+  return text::format_utc_offset(seconds) + (summer ? " (czas letni)" : " (czas zimowy)");
 }
 
 }  // namespace
-
-std::string format_utc_offset(double seconds) {
-  const char sign = seconds < 0 ? '-' : '+';
-  // Tenths of a second: local mean time from a longitude is not whole seconds.
-  const long tenths = std::lround(std::fabs(seconds) * 10);
-  const long whole = tenths / 10;
-  char text[48];
-  if (tenths % 600 == 0) {
-    std::snprintf(text, sizeof text, "%c%02ld:%02ld", sign, whole / 3600, whole / 60 % 60);
-  } else if (tenths % 10 == 0) {
-    std::snprintf(text, sizeof text, "%c%02ld:%02ld:%02ld", sign, whole / 3600, whole / 60 % 60,
-                  whole % 60);
-  } else {
-    std::snprintf(text, sizeof text, "%c%02ld:%02ld:%02ld.%ld", sign, whole / 3600, whole / 60 % 60,
-                  whole % 60, tenths % 10);
-  }
-  return text;
-}
 
 std::string describe_zone_error(const ZoneError& error, std::string_view zone_name,
                                 const CivilTime& when) {
@@ -53,8 +35,8 @@ std::string describe_zone_error(const ZoneError& error, std::string_view zone_na
       return "brak plików stref czasowych, strefa „" + zone + "” nie może być użyta";
     case ZoneError::Kind::skipped_time:
       return "w strefie " + zone + " nie było godziny " + clock_and_date(when) +
-             ": zegary przestawiono z " + format_utc_offset(error.offset_before_seconds) + " na " +
-             format_utc_offset(error.offset_after_seconds);
+             ": zegary przestawiono z " + text::format_utc_offset(error.offset_before_seconds) +
+             " na " + text::format_utc_offset(error.offset_after_seconds);
     case ZoneError::Kind::repeated_time:
       return "w strefie " + zone + " godzina " + clock_and_date(when) +
              " wystąpiła dwa razy: przy " +
@@ -69,7 +51,7 @@ std::string describe_zone_error(const ZoneError& error, std::string_view zone_na
 
 std::string describe_zone_offset(const ZoneOffset& offset, std::string_view zone_name) {
   std::string text(zone_name);
-  text += ", " + format_utc_offset(offset.utc_offset_seconds);
+  text += ", " + text::format_utc_offset(offset.utc_offset_seconds);
   if (offset.place_mean_time) return text + " (czas średni miejscowy miejsca urodzenia)";
   text += " (" + offset.abbreviation;
   if (offset.local_mean_time) text += ", czas średni miejscowy";

@@ -8,10 +8,6 @@
 
 namespace houses::zones {
 
-// "+01:00", "-03:00", "+01:24", "+01:19:45.6" (seconds only where not zero,
-// tenths only where the offset is not whole seconds).
-std::string format_utc_offset(double seconds);
-
 // One sentence without a final full stop, naming the zone and what is wrong,
 // e.g. "w strefie Europe/Warsaw nie było godziny 02:30 dnia 1990-03-25:
 // zegary przestawiono z +01:00 na +02:00".

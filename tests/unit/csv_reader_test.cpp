@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/text.h"
+
 namespace houses {
 namespace {
 
@@ -110,11 +112,11 @@ TEST(CsvReader, ReadErrorIsReported) {
 
 TEST(CsvReader, Utf8Validity) {
   for (const char* good : {"", "abc", "zażółć", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"}) {
-    EXPECT_TRUE(is_valid_utf8(good)) << good;
+    EXPECT_TRUE(text::is_valid_utf8(good)) << good;
   }
   for (const char* bad : {"\x80", "\xC3", "\xC0\x80", "\xE0\x80\x80", "\xED\xB0\x80",
                           "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "a\xFF"}) {
-    EXPECT_FALSE(is_valid_utf8(bad)) << bad;
+    EXPECT_FALSE(text::is_valid_utf8(bad)) << bad;
   }
 }
 

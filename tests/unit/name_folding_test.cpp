@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "atlas/atlas.h"
+#include "text/text.h"
 
 namespace houses::atlas::detail {
 namespace {
@@ -49,7 +49,7 @@ TEST(NameFolding, AsciiKeepsCaseAndPunctuation) {
        "Dwór",
        "Nowy Dwor"},
   };
-  for (const auto& [name, ascii] : cases) EXPECT_EQ(houses::atlas::ascii_name(name), ascii) << name;
+  for (const auto& [name, ascii] : cases) EXPECT_EQ(text::ascii_name(name), ascii) << name;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // Tests of format_real: the form chosen, half-up rounding of the exact binary
 // value, carries into a new digit, and the extremes of the double range.
-#include "core/real_format.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -12,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace houses {
+#include "text/text.h"
+
+namespace houses::text {
 namespace {
 
 struct Case {
@@ -202,4 +202,4 @@ TEST(RealFormat, ZeroOfEitherSignAndSpecialValues) {
 }
 
 }  // namespace
-}  // namespace houses
+}  // namespace houses::text

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "test_platform.h"
+#include "text/text.h"
 #include "zones/time_zone.h"
 #include "zones/zone_messages.h"
 
 namespace houses::zones {
 namespace {
+
+using text::format_utc_offset;
 
 // The zone files the programs read: the system's, or the Windows build's copy.
 const std::filesystem::path kSystemZones = ZONEINFO_DIR;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/text.h"
+
 namespace houses::drawing::detail {
 
 void append_number(std::string& out, double value) {
@@ -17,41 +19,6 @@ void append_number(std::string& out, double value) {
   if (text == "-0.00") text = "0.00";
   out.append(text);
 }
-
-namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the well-formed UTF-8 sequence at the start of text, 0 if it is
-// not one (a stray continuation byte, an overlong form, a surrogate, a code
-// point above U+10FFFF or a cut-off sequence).
-std::size_t sequence_length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
-
-}  // namespace
 
 void append_escaped(std::string& out, std::string_view text) {
   while (!text.empty()) {
@@ -74,11 +41,11 @@ void append_escaped(std::string& out, std::string_view text) {
         if (static_cast<unsigned char>(c) < 0x20) {
           // Control characters have no place in XML text: a space stands in.
           out.push_back(' ');
-        } else if ((length = sequence_length(text)) == 0) {
-          out.append(kReplacement);
-          length = 1;
         } else {
-          out.append(text.substr(0, length));
+          // Display text: a malformed byte shows as U+FFFD.
+          const text::Utf8Character character = text::decode_utf8(text);
+          length = character.length;
+          out.append(character.valid ? text.substr(0, length) : text::kReplacementUtf8);
         }
     }
     text.remove_prefix(length);

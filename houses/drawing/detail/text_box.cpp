@@ -1,5 +1,7 @@
 #include "drawing/detail/text_box.h"
 
+#include "text/text.h"
+
 namespace houses::drawing::detail {
 namespace {
 
@@ -23,17 +25,9 @@ double advance(char32_t c) {
 
 double text_width(std::string_view text, double font_size, bool bold) {
   double width = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    width += advance(c);
-    i += length;
-  }
+  // Measured as shown: a malformed byte as U+FFFD (append_escaped).
+  text::for_each_character(text, text::Utf8Policy::kReplacement,
+                           [&](const text::Utf8Character& c) { width += advance(c.code); });
   return width * font_size * (bold ? kBoldWidening : 1.0);
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "streams/charset.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -77,7 +77,8 @@ std::string temporary_name(const std::string& target, int attempt) {
   std::size_t stem = target.size() - base;
   if (stem + suffix.size() > longest) {
     stem = longest > suffix.size() ? longest - suffix.size() : 0;
-    while (stem > 0 && is_utf8_continuation(static_cast<unsigned char>(target[base + stem]))) {
+    while (stem > 0 &&
+           text::is_utf8_continuation(static_cast<unsigned char>(target[base + stem]))) {
       --stem;
     }
   }

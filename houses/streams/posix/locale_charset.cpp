@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "streams/charset.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -31,7 +32,7 @@ std::string through_iconv(std::string_view utf8_text, std::string_view codeset) 
     // A character the set has no form for, even transliterated, or a broken
     // sequence: shown as "?", and the conversion goes on after it.
     converted += '?';
-    const std::size_t skip = utf8_character_length(std::string_view(in, in_left));
+    const std::size_t skip = text::decode_utf8(std::string_view(in, in_left)).length;
     in += skip;
     in_left -= skip;
   }

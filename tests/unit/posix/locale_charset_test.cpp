@@ -1,8 +1,9 @@
-#include "streams/charset.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "streams/charset.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -115,7 +116,7 @@ TEST(Charset, Utf8LengthFromTheLeadByte) {
       {0xE0, 3}, {0xEF, 3}, {0xF0, 4}, {0xF4, 4}, {0xF8, 1}, {0xFF, 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(utf8_length(c.lead), c.length) << "lead " << int{c.lead};
+    EXPECT_EQ(text::utf8_length(c.lead), c.length) << "lead " << int{c.lead};
   }
 }
 

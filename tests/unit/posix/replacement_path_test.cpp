@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "streams/charset.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -18,9 +18,10 @@ std::string base_name(const std::string& path) { return path.substr(path.rfind('
 
 bool is_whole_utf8(const std::string& text) {
   for (std::size_t k = 0; k < text.size();) {
-    const int length = utf8_length(static_cast<unsigned char>(text[k]));
+    const int length = text::utf8_length(static_cast<unsigned char>(text[k]));
     for (int j = 1; j < length; ++j) {
-      if (k + j >= text.size() || !is_utf8_continuation(static_cast<unsigned char>(text[k + j]))) {
+      if (k + j >= text.size() ||
+          !text::is_utf8_continuation(static_cast<unsigned char>(text[k + j]))) {
         return false;
       }
     }

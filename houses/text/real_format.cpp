@@ -1,8 +1,6 @@
 // Writing a real number: the exact decimal expansion of the double comes
 // from std::to_chars and is then rounded half up on its digits, so that exact
 // ties always go up (the library's own rounding takes them to even).
-#include "core/real_format.h"
-
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -13,7 +11,9 @@
 #include <string_view>
 #include <system_error>
 
-namespace houses {
+#include "text/text.h"
+
+namespace houses::text {
 namespace {
 
 // A decimal number digits × 10^(exponent − digits.size() + 1): `exponent` is
@@ -147,4 +147,4 @@ std::string format_real(double value, int precision) {
   return sign + exponent_form(exact, places);
 }
 
-}  // namespace houses
+}  // namespace houses::text
