@@ -72,6 +72,7 @@ std::optional<Field> field_named(std::string_view name) {
 
 std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& fields) {
   for (Field required : {Field::kDate, Field::kTime, Field::kZone, Field::kLon, Field::kLat}) {
+    if (required == Field::kZone && fields.place) continue;
     if (!fields[required]) return FieldError{required, std::nullopt, "wartość jest wymagana"};
   }
   BirthRecord birth;
@@ -107,10 +108,12 @@ std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& field
     birth.summer_time = *summer;
   }
 
-  const std::string_view zone_text = *fields[Field::kZone];
-  const auto zone = value_or_error(parse_zone(zone_text), Field::kZone, zone_text, error);
-  if (!zone) return *error;
-  if (zone->utc_offset_hours) birth.utc_offset_hours = *zone->utc_offset_hours;
+  std::optional<ZoneValue> zone;
+  const std::string_view zone_text = fields[Field::kZone].value_or("");
+  if (fields[Field::kZone]) {
+    zone = value_or_error(parse_zone(zone_text), Field::kZone, zone_text, error);
+    if (!zone) return *error;
+  }
 
   const std::string_view lon_text = *fields[Field::kLon];
   const auto lon =
@@ -123,14 +126,22 @@ std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& field
   if (!lat) return *error;
   birth.latitude = *lat;
 
-  // A zone name gives the offset at this birth's clock time and place.
-  if (!zone->utc_offset_hours) {
-    std::optional<bool> summer;
-    if (fields[Field::kSummer]) summer = birth.summer_time;
-    if (auto problem = apply_zone_name(birth, zone->name, summer)) {
-      return FieldError{Field::kZone, std::string(zone_text), std::move(*problem)};
+  std::optional<bool> summer;
+  if (fields[Field::kSummer]) summer = birth.summer_time;
+  if (!zone) {
+    // The place's own clock at this birth's time.
+    if (auto problem = apply_place_clock(birth, *fields.place, summer)) {
+      return FieldError{Field::kZone, fields.place->zone, std::move(*problem)};
     }
+    return birth;
   }
+  if (zone->utc_offset_hours) {
+    birth.utc_offset_hours = *zone->utc_offset_hours;
+  } else if (auto problem = apply_zone_name(birth, zone->name, summer)) {
+    // A zone name gives the offset at this birth's clock time and place.
+    return FieldError{Field::kZone, std::string(zone_text), std::move(*problem)};
+  }
+  if (fields.place) note_given_zone(birth, *fields.place, zone_text, summer);
   return birth;
 }
 

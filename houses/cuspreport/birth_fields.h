@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "chart/birth_record.h"
+#include "cuspreport/place_clock.h"
 
 namespace houses::cuspreport {
 
@@ -24,6 +25,10 @@ std::optional<Field> field_named(std::string_view name);
 
 struct BirthFields {
   std::array<std::optional<std::string_view>, kFieldCount> values;
+  // The atlas' place the birth is at, if any: with no zone given, its clock
+  // (the old Polish clocks' supplement, else its zone); with one, a note
+  // where the two disagree.
+  const PlaceOnMap* place = nullptr;
   std::optional<std::string_view>& operator[](Field field) {
     return values[static_cast<int>(field)];
   }
@@ -40,8 +45,8 @@ struct FieldError {
   std::string what;
 };
 
-// date, time, zone, lon and lat are required; calendar is auto and summer
-// is no when not given.
+// date, time, zone, lon and lat are required (the zone not at a place);
+// calendar is auto and summer is no when not given.
 std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& fields);
 
 }  // namespace houses::cuspreport

@@ -70,10 +70,11 @@ int run_chart(const Options& options) {
     auto found = place_fields(*options.place);
     if (const int* status = std::get_if<int>(&found)) return *status;
     place = std::move(std::get<PlaceFields>(found));
-    // --lon, --lat and --zone given as well override the place's.
+    // --lon, --lat and --zone given as well override the place's; without
+    // --zone the place's clock at the birth's time gives the offset.
     if (!fields[Field::kLon]) fields[Field::kLon] = place->lon;
     if (!fields[Field::kLat]) fields[Field::kLat] = place->lat;
-    if (!fields[Field::kZone]) fields[Field::kZone] = place->zone;
+    fields.place = &place->on_map;
   }
   auto record = birth_record_from(fields);
   if (const FieldError* error = std::get_if<FieldError>(&record)) {

@@ -63,6 +63,7 @@ std::variant<PlaceFields, int> place_fields(std::string_view text) {
   fields.lat = text::shortest(place.latitude);
   fields.zone = place.zone;
   fields.place = Place{place.name, place.region, place.country, place.geonames_id};
+  fields.on_map = PlaceOnMap{place.name, place.local_name, place.country_code, place.zone};
   return fields;
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "chart/birth_record.h"
+#include "cuspreport/place_clock.h"
 
 namespace houses::cuspreport {
 
@@ -15,6 +16,7 @@ namespace houses::cuspreport {
 struct PlaceFields {
   std::string lon, lat, zone;
   Place place;
+  PlaceOnMap on_map;
 };
 
 // The place `text` names, or the exit status after the message: 2 when it

@@ -7,6 +7,7 @@
 
 #include "data_files/data_location.h"
 #include "streams/diagnostics.h"
+#include "zones/old_clocks.h"
 #include "zones/time_zone.h"
 #include "zones/zone_messages.h"
 
@@ -58,10 +59,24 @@ std::variant<zones::TimeZone, zones::ZoneError> loaded_zone(std::string_view nam
 
 }  // namespace
 
-std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view name,
-                                           std::optional<bool> summer) {
-  const auto loaded = loaded_zone(name);
+std::variant<zones::ZoneOffset, std::string> zone_offset(const BirthRecord& birth,
+                                                         std::string_view name,
+                                                         std::optional<bool> summer) {
   const zones::CivilTime when = gregorian_civil_time(birth);
+  if (name == zones::kLocalMeanTimeZone) {
+    // The place's own mean time, for any date: no database, no summer time.
+    zones::ZoneOffset offset;
+    offset.abbreviation = std::string(zones::kLocalMeanTimeZone);
+    offset.local_mean_time = true;
+    offset = zones::with_place_mean_time(offset, birth.longitude.degrees);
+    if (summer && *summer) {
+      return std::string(
+          "czas średni miejscowy (LMT) nie ma czasu letniego; pomiń --summer "
+          "albo podaj --summer no");
+    }
+    return offset;
+  }
+  const auto loaded = loaded_zone(name);
   if (const auto* error = std::get_if<zones::ZoneError>(&loaded)) {
     return zones::describe_zone_error(*error, name, when);
   }
@@ -81,6 +96,18 @@ std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view 
            (offset.summer_time ? "obowiązywał" : "nie obowiązywał") +
            " o tej godzinie; pomiń --summer albo popraw datę, godzinę lub strefę";
   }
+  return offset;
+}
+
+zones::CivilTime birth_clock_reading(const BirthRecord& birth) {
+  return gregorian_civil_time(birth);
+}
+
+std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view name,
+                                           std::optional<bool> summer) {
+  const auto found = zone_offset(birth, name, summer);
+  if (const auto* reason = std::get_if<std::string>(&found)) return *reason;
+  const zones::ZoneOffset& offset = std::get<zones::ZoneOffset>(found);
   birth.utc_offset_hours = zones::zone_hours_before_summer(offset);
   birth.summer_time = offset.summer_time;
   birth.zone = std::string(name);

@@ -6,10 +6,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "chart/birth_record.h"
+#include "zones/time_zone.h"
 
 namespace houses::cuspreport {
+
+// The offset the zone `name` ("Europe/Warsaw", or "LMT": the place's own
+// mean time) gives at the record's date, clock time and longitude, or the
+// Polish reason it cannot. `summer` as for apply_zone_name.
+std::variant<zones::ZoneOffset, std::string> zone_offset(const BirthRecord& birth,
+                                                         std::string_view name,
+                                                         std::optional<bool> summer);
+
+// The record's clock reading in the database's (Gregorian) calendar.
+zones::CivilTime birth_clock_reading(const BirthRecord& birth);
 
 // Sets birth.utc_offset_hours, summer_time, zone and local_mean_time from
 // the zone `name` at the record's date, clock time and longitude. `summer`
