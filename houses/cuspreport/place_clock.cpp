@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "atlas/atlas.h"
+#include "text/text.h"
 #include "cuspreport/zone_from_database.h"
 #include "zones/old_clocks.h"
 #include "zones/zone_messages.h"
@@ -45,7 +45,7 @@ std::string zone_city(std::string_view zone) {
 }
 
 std::string folded(std::string_view name) {
-  std::string text = atlas::ascii_name(name);
+  std::string text = text::ascii_name(name);
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
@@ -98,7 +98,7 @@ std::optional<std::string> apply_place_clock(BirthRecord& birth, const PlaceOnMa
   for (const std::string& other : old->alternatives) {
     const std::optional<double> seconds = offset_of(birth, place, other, std::nullopt);
     if (!seconds || same_offset(*seconds, used)) continue;
-    const std::string text = "UTC" + zones::format_utc_offset(*seconds) + " (" +
+    const std::string text = "UTC" + text::format_utc_offset(*seconds) + " (" +
                              zone_shown(other.empty() ? place.zone : other) + ")";
     if (std::find(others.begin(), others.end(), text) == others.end()) others.push_back(text);
   }
@@ -106,7 +106,7 @@ std::optional<std::string> apply_place_clock(BirthRecord& birth, const PlaceOnMa
     std::string list;
     for (const std::string& text : others) list += (list.empty() ? "" : ", ") + text;
     birth.notes.push_back("Możliwy też inny czas: " + list + " zamiast użytego UTC" +
-                          zones::format_utc_offset(used) +
+                          text::format_utc_offset(used) +
                           " — miejscowość leży blisko ówczesnej granicy (dokładność ±" +
                           std::to_string(static_cast<int>(zones::kBorderAccuracyKm)) +
                           " km) albo data jest blisko zmiany zegara lub w okresie niepewnym.");
@@ -124,8 +124,8 @@ void note_given_zone(BirthRecord& birth, const PlaceOnMap& place, std::string_vi
   const double used = record_seconds(birth);
   if (!same_offset(*seconds, used)) {
     birth.notes.push_back("Podana strefa " + std::string(given) + " daje UTC" +
-                          zones::format_utc_offset(used) + ", a zegar miejscowości " + place.name +
-                          " w tym dniu to UTC" + zones::format_utc_offset(*seconds) + " (" +
+                          text::format_utc_offset(used) + ", a zegar miejscowości " + place.name +
+                          " w tym dniu to UTC" + text::format_utc_offset(*seconds) + " (" +
                           zone_shown(zone) + (old ? ", " + std::string(old->state) : "") +
                           "); użyto podanej strefy.");
   }
