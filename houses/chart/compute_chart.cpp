@@ -1,8 +1,8 @@
 #include <cmath>
-#include <numbers>
 
 #include "chart/chart.h"
 #include "chart/chart_notes.h"
+#include "core/angle_units.h"
 #include "core/angles.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
@@ -28,7 +28,7 @@ double latitude_radians(double degrees) {
   if (std::fabs(szer_geogr) < kEquatorLatitude) {
     szer_geogr = std::signbit(szer_geogr) && szer_geogr != 0 ? -kEquatorLatitude : kEquatorLatitude;
   }
-  return static_cast<double>(ld{szer_geogr} / 180.0f * std::numbers::pi);
+  return radians_from_degrees(szer_geogr);
 }
 
 Chart compute_chart(const BirthRecord& birth) {
@@ -50,7 +50,7 @@ Chart compute_chart(const BirthRecord& birth) {
                                           kDwadaStep, chart.domy);
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
-  chart.ramc_degrees = static_cast<double>(ld{division.RAMC} * 180 / std::numbers::pi);
+  chart.ramc_degrees = degrees_from_radians(division.RAMC);
 
   // The angles from the same RAMC, latitude and E, and what to say of them.
   chart.angles = chart_angles(chart.RAMC, chart.szer_geogr, chart.E);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <string>
 
+#include "core/angle_units.h"
 #include "core/notation.h"
 #include "text/text.h"
 
@@ -153,7 +153,7 @@ void write_listing(TextStream& domy_plik, double Czas_G, double RAMC,
   domy_plik << "\n\nCzas gwiazdowy  : ";
   write_clock(domy_plik, Czas_G);
 
-  RAMC = static_cast<double>(ld{RAMC} * 12.0f / std::numbers::pi);  // radians to hours
+  RAMC = hours_from_radians(RAMC);
   domy_plik << "\nRA of MC        : ";
   write_clock(domy_plik, RAMC);
   domy_plik << "\n";

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/angle_units.h"
 #include "core/house_division.h"
 #include "core/rounded_math.h"
 
@@ -13,12 +14,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using ld = long double;
 
-constexpr double kPi = 3.141592653589793;
-
 // Radians in [0, 2 pi) to degrees in [0, 360): a direction just below 2 pi
 // can round up to 360, which is 0.
 double degrees_below_360(double radians) {
-  double degrees = static_cast<double>(ld{radians} * 180 / kPi);
+  double degrees = degrees_from_radians(radians);
   if (degrees >= 360) degrees = static_cast<double>(ld{degrees} - 360);
   return degrees;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/angle_units.h"
 #include "core/rounded_math.h"
 
 namespace houses {
@@ -14,9 +15,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using ld = long double;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kHalfPi = 1.5707963267948966;  // nearest double to pi/2
 // pi/2 to the 9 decimals the tables were built with (2.05e-10 more than pi/2):
 // the offset that puts the first point of the loop at the descendant.
 constexpr double kHalfPi9 = 1.570796327;
@@ -24,8 +23,6 @@ constexpr double kHalfPi9 = 1.570796327;
 // Every expression is evaluated in extended precision and rounded once, when
 // it is stored in a double or handed to sin, cos, tan, atan or asin, which
 // are rounded correctly (core/rounded_math.h).
-double to_degrees(double radians) { return static_cast<double>(ld{radians} * 180 / kPi); }
-double to_radians(double degrees) { return static_cast<double>(ld{degrees} / 180 * kPi); }
 double plus(double a, double b) { return static_cast<double>(ld{a} + b); }
 double minus(double a, double b) { return static_cast<double>(ld{a} - b); }
 
@@ -57,7 +54,7 @@ RamcTerms ramc_terms(double RAMC, long double E) {
     if (MC < 0) MC = plus(MC, kPi);
     MC = plus(MC, kPi);
   }
-  MC = to_degrees(MC);
+  MC = degrees_from_radians(MC);
 
   // Imum coeli; this one reduction is strict, an IC of exactly 360 stays.
   double IC = plus(MC, 180);
@@ -73,8 +70,8 @@ RamcTerms ramc_terms(double RAMC, long double E) {
   if (turned >= kTwoPi) turned = minus(turned, kTwoPi);
   double back = plus(turned, kPi);
   if (back >= kTwoPi) back = minus(back, kTwoPi);
-  t.start[0] = {RAMC, to_radians(MC), 0, RAMC};
-  t.start[1] = {turned, to_radians(IC), 0, back};
+  t.start[0] = {RAMC, radians_from_degrees(MC), 0, RAMC};
+  t.start[1] = {turned, radians_from_degrees(IC), 0, back};
 
   // FI: angle between ecliptic and meridian at the meridian point.
   for (RamcTerms::Start& start : t.start) {
@@ -103,7 +100,7 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   double Asc =
       Angle(static_cast<double>(at_ramc.ramc_term - ld{at_latitude.tan_szer} * at_ramc.sinE),
             at_ramc.cosRAMC);
-  Asc = to_degrees(Asc);
+  Asc = degrees_from_radians(Asc);
   if (Asc >= 360) Asc = minus(Asc, 360);
   if (Asc < 0) Asc = plus(Asc, 360);
   double Desc = plus(Asc, 180);
@@ -119,7 +116,7 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   const RamcTerms::Start& start = at_ramc.start[half_turn];
   const double RAMC = start.RAMC;
   const double MC = start.MC;
-  Desc = to_radians(Desc);
+  Desc = radians_from_degrees(Desc);
 
   // BETA: arc of the horizon from the descendant to the meridian.
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
@@ -162,7 +159,7 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
       if (Dl < 0) Dl = plus(Dl, kPi);
       Dl = plus(Dl, kPi);
     }
-    domy1[i] = to_degrees(Dl);
+    domy1[i] = degrees_from_radians(Dl);
     b = plus(b, step);
   }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
+#include "core/angle_units.h"
 #include "core/julian_day.h"
 #include "core/rounded_math.h"
 
@@ -13,9 +13,6 @@ namespace houses {
 // the type of the local that receives it; the files are compared byte for
 // byte, so this has to be the 64-bit-mantissa format on every build.
 static_assert(std::numeric_limits<long double>::digits == 64);
-
-// The π of every conversion is the double nearest to it.
-static_assert(std::numbers::pi == 3.141592653589793);
 
 namespace {
 
@@ -126,7 +123,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   s.nutat_arcsec = nutat;
   nutat = nutat / (long double)3600.0;
   s.nutat_deg = nutat;
-  nutat = nutat / (long double)180.0 * (long double)std::numbers::pi;
+  nutat = radians_from_degrees_extended(nutat);
   s.nutat = nutat;
 
   // Julian centuries since J2000.0 for the obliquity and the sidereal time.
@@ -138,7 +135,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
                    (long double)0.001813 * T * T * T) /
                   (long double)3600.0;
   s.E_deg = E;
-  E = E / (long double)180.0 * (long double)std::numbers::pi;
+  E = radians_from_degrees_extended(E);
   s.E = E;
 
   // Greenwich mean sidereal time at 0h UT as a polynomial in T; since T counts
@@ -148,8 +145,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   const long double S = (long double)2400.05133691611 * T + (long double)6.69737455833333 +
                         (long double)2.586222e-05 * T * T - (long double)1.7222e-09 * T * T * T;
   // Equation of the equinoxes, radians to hours.
-  const long double equinoxes =
-      cos_of(E) * nutat * (long double)12.0 / (long double)std::numbers::pi;
+  const long double equinoxes = hours_from_radians_extended(cos_of(E) * nutat);
   s.S = S;
   s.equinoxes = equinoxes;
   double Czas_G = static_cast<double>(equinoxes + S);
@@ -165,7 +161,7 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   // A small lift, 0.000432 s of time, that keeps RAMC off zero.
   RAMC = static_cast<double>((long double)RAMC + (long double)1.2e-07);
   s.RAMC_hours = RAMC;
-  RAMC = static_cast<double>((long double)RAMC / (long double)12.0 * (long double)std::numbers::pi);
+  RAMC = radians_from_hours(RAMC);
 
   s.RAMC = RAMC;
   return s;

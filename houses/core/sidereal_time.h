@@ -1,4 +1,28 @@
 // Sidereal time, nutation in longitude and obliquity of the ecliptic.
+//
+// References:
+//  - Nutation in longitude: the eight leading terms of Woolard's series,
+//    with a constant coefficient of the principal term (-17.2327"), in the
+//    abridged form of J. Meeus, Astronomical Formulae for Calculators
+//    (Willmann-Bell, 1979), chapter "Nutation"; the fundamental arguments are
+//    those of the same chapter in radians, T in Julian centuries from
+//    1900 January 0.5 (JD 2415020.0). Woolard, E. W., Astron. Pap. Amer.
+//    Ephem. 15, part I (1953). (The later IAU 1980 series, ERFA eraNut80,
+//    has -17.1996" for the principal term.)
+//  - Mean obliquity: 84381.448" - 46.815" T - 0.00059" T^2 + 0.001813" T^3,
+//    T in Julian centuries from J2000.0; Lieske, J. H. et al., A&A 58, 1
+//    (1977), the IAU 1976 value (ERFA eraObl80).
+//  - Greenwich mean sidereal time: 24110.54841 s + 8640184.812866 s T +
+//    0.093104 s T^2 - 6.2e-6 s T^3 at 0h UT, here in hours (6.697374558 h +
+//    2400.051336907 h T + ...); Aoki, S. et al., A&A 105, 359 (1982), the
+//    IAU 1982 expression (ERFA eraGmst82). The equation of the equinoxes is
+//    the nutation in longitude times the cosine of the mean obliquity.
+//
+// Example (21°E, 1990-05-15 12:30 UT, Gregorian):
+//   const SiderealTime t = sidereal_time(1990, 5, 15, 12.5, 1, 21.0);
+//   t.Czas_G == 15.531781955633448   (15h 31m 54.4s)
+//   t.RAMC   == 1.4220372220592297   (5h 25m 54.4s of right ascension)
+//   t.E      == 0.40911466483100123  (23°26'26", as a double)
 #pragma once
 
 #include <cstdint>

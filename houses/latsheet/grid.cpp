@@ -1,5 +1,6 @@
 #include "latsheet/grid.h"
 
+#include "core/angle_units.h"
 #include "core/sidereal_time.h"
 
 namespace houses::latsheet {
@@ -7,7 +8,6 @@ namespace {
 
 using ld = long double;
 
-constexpr double kPi = 3.141592653589793;
 // Added to every whole degree of sidereal time, so that the division never
 // meets a multiple of 90 degrees and the heading's truncations give the whole
 // hours, minutes and degrees back.
@@ -17,11 +17,7 @@ constexpr double kLatitudeZero = 1e-05;
 
 }  // namespace
 
-long double obliquity_radians(double degrees) {
-  long double E = degrees;
-  E = E / 180.0f * ld{kPi};
-  return E;
-}
+long double obliquity_radians(double degrees) { return radians_from_degrees_extended(degrees); }
 
 Grid default_grid() {
   Grid grid;
@@ -37,13 +33,13 @@ Obliquity obliquity_of_year(std::int16_t year) {
 
 double table_ramc(std::int16_t ramc) {
   double RAMC = static_cast<double>(ld{static_cast<double>(ramc)} + kRamcOffset);
-  return static_cast<double>(ld{RAMC} / 180.0f * kPi);
+  return radians_from_degrees(RAMC);
 }
 
 double table_latitude(std::int16_t szerokosc) {
   double szer_geogr = szerokosc;
   if (szer_geogr == 0) szer_geogr = kLatitudeZero;
-  return static_cast<double>(ld{szer_geogr} / 180.0f * kPi);
+  return radians_from_degrees(szer_geogr);
 }
 
 }  // namespace houses::latsheet

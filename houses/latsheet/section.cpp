@@ -1,5 +1,6 @@
 #include "latsheet/section.h"
 
+#include "core/angle_units.h"
 #include "core/house_division.h"
 
 namespace houses::latsheet {
@@ -7,12 +8,10 @@ namespace {
 
 using ld = long double;
 
-constexpr double kPi = 3.141592653589793;
-
 // RAMC in radians to hours: degrees first (multiplication first), then
 // hours, each rounded to a double.
 double hours_of(double RAMC) {
-  double x = static_cast<double>(ld{RAMC} * 180.0f / kPi);
+  double x = degrees_from_radians(RAMC);
   return static_cast<double>(ld{x} / 15.0f);
 }
 

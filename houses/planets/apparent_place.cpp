@@ -2,14 +2,13 @@
 #include <erfa.h>
 
 #include <cmath>
-#include <numbers>
 
+#include "core/angle_units.h"
 #include "planets/detail/ephemeris.h"
 
 namespace houses::planets::detail {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // The general precession in longitude, 5028.796195" per Julian century (IAU
 // 2006): the rate at which the equinox of date moves along the ecliptic,
 // added to a speed measured on fixed axes.

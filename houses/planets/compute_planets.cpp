@@ -2,8 +2,8 @@
 // then each body's apparent place.
 #include <cmath>
 #include <limits>
-#include <numbers>
 
+#include "core/angle_units.h"
 #include "planets/detail/ephemeris.h"
 #include "planets/planets.h"
 
@@ -11,7 +11,6 @@ namespace houses::planets {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // eraPlan94's planet numbers (3 is the Earth-Moon barycentre).
 struct ErfaPlanet {

@@ -4,14 +4,13 @@
 // hold Pluto's heliocentric longitude to about 0.5". Heliocentric, on the
 // ecliptic and equinox of J2000.
 #include <cmath>
-#include <numbers>
 
+#include "core/angle_units.h"
 #include "planets/detail/ephemeris.h"
 
 namespace houses::planets::detail {
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // Mean obliquity of J2000, 23.4392911 degrees (84381.448"), with which Meeus
 // turns the series' ecliptic coordinates onto the J2000 equator.
 constexpr double kObliquityJ2000 = 23.4392911 * kRadiansPerDegree;

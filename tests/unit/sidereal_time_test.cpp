@@ -386,5 +386,13 @@ TEST(ReduceHours, InfinityAndNotANumber) {
   EXPECT_TRUE(std::isnan(reduce_hours(-std::numeric_limits<double>::quiet_NaN())));
 }
 
+// The example of core/sidereal_time.h, so that it stays true.
+TEST(SiderealTime, TheHeadersExample) {
+  const SiderealTime t = sidereal_time(1990, 5, 15, 12.5, 1, 21.0);
+  EXPECT_EQ(t.Czas_G, 15.531781955633448);
+  EXPECT_EQ(t.RAMC, 1.4220372220592297);
+  EXPECT_EQ(static_cast<double>(t.E), 0.40911466483100123);
+}
+
 }  // namespace
 }  // namespace houses
