@@ -8,6 +8,10 @@ std::string describe_atlas_error(const AtlasError& error, const std::filesystem:
   const std::string file = "atlas miejscowości " + path.string();
   switch (error.kind) {
     case AtlasError::Kind::missing:
+      if (path.empty()) {
+        return "nie wiadomo, gdzie jest atlas miejscowości (system nie podaje ścieżki programu; "
+               "wskazuje go zmienna HOUSES_ATLAS): miejscowości nie są dostępne";
+      }
       return "nie można otworzyć atlasu miejscowości " + path.string() +
              ": miejscowości nie są dostępne";
     case AtlasError::Kind::unreadable:

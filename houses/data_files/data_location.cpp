@@ -38,12 +38,16 @@ std::filesystem::path locate_data(std::string_view variable,
   if (const char* value = std::getenv(name.c_str()); value != nullptr && *value != '\0') {
     return value;
   }
+  // Without the executable's directory a relative location would be taken
+  // from the current directory, where anyone may have put anything.
   for (const std::filesystem::path& candidate : candidates) {
+    if (candidate.is_relative() && executable_dir.empty()) continue;
     const std::filesystem::path path =
-        candidate.is_absolute() || executable_dir.empty() ? candidate : executable_dir / candidate;
+        candidate.is_absolute() ? candidate : executable_dir / candidate;
     std::error_code error;
     if (std::filesystem::exists(path, error)) return path;
   }
+  if (fallback.is_relative()) return {};
   return fallback;
 }
 

@@ -16,7 +16,11 @@ std::filesystem::path executable_directory();
 // The value of the environment variable `variable` if it is set and not
 // empty; otherwise the first of `candidates` that exists (each taken
 // relative to `executable_dir` unless absolute); otherwise `fallback`.
-// Nothing is opened: the caller reports what it cannot read.
+// Relative locations are never taken from the current directory: with no
+// `executable_dir` only the absolute ones are tried, and a relative
+// `fallback` gives an empty path (a build that has no executable path, such
+// as WebAssembly, names its data in the variables). Nothing is opened: the
+// caller reports what it cannot read.
 std::filesystem::path locate_data(std::string_view variable,
                                   const std::filesystem::path& executable_dir,
                                   std::initializer_list<std::filesystem::path> candidates,

@@ -39,16 +39,24 @@ enum class SummerChoice { unspecified, yes, no };
 
 struct ZoneOffset {
   double utc_offset_seconds = 0;  // east positive; whole seconds from the database
-  bool summer_time = false;       // the database's daylight-saving flag
-  std::string abbreviation;       // "CET", "CEST", "WMT", "LMT", ...
-  bool local_mean_time = false;   // the database gave local mean time ("LMT")
-  bool place_mean_time = false;   // replaced by the place's own (with_place_mean_time)
+  // The offset in force exceeds the zone's smallest offset of that year.
+  // (Not the database's daylight-saving flag: the database marks Irish
+  // winter time as daylight saving, a negative summer time.)
+  bool summer_time = false;
+  std::string abbreviation;      // "CET", "CEST", "WMT", "LMT", ...
+  bool local_mean_time = false;  // the database gave local mean time ("LMT")
+  bool place_mean_time = false;  // replaced by the place's own (with_place_mean_time)
 };
 
 struct ZoneError {
   enum class Kind {
     bad_name,       // not of the form of a zone name (Area/City, letters, digits, _ - +)
     unknown_zone,   // no such zone file, or not a zone file
+    outside_zone,   // a name whose links lead out of the zone directory
+                    // ("localtime": the machine's own clock)
+    damaged_zone,   // a zone file the reader refuses (such as an unreadable rule)
+    no_local_time,  // the database gives no local time ("-00": "Factory",
+                    // uninhabited places)
     no_zone_files,  // the zone directory itself is missing
     skipped_time,   // the clock reading did not exist (clocks were put forward)
     repeated_time,  // it happened twice and the caller did not say which

@@ -31,6 +31,16 @@ std::string describe_zone_error(const ZoneError& error, std::string_view zone_na
     case ZoneError::Kind::unknown_zone:
       return "nieznana strefa czasowa „" + zone +
              "” (nazwy jak w bazie stref, z wielkimi literami: Europe/Warsaw)";
+    case ZoneError::Kind::outside_zone:
+      return "„" + zone +
+             "” nie jest strefą bazy stref (prowadzi poza katalog stref, np. do zegara "
+             "tego komputera); podaj strefę po nazwie, np. Europe/Warsaw";
+    case ZoneError::Kind::damaged_zone:
+      return "plik strefy czasowej „" + zone +
+             "” jest uszkodzony (nie daje się odczytać jego reguł); strefa nie może być użyta";
+    case ZoneError::Kind::no_local_time:
+      return "w strefie " + zone + " baza stref nie podaje czasu miejscowego dnia " +
+             clock_and_date(when).substr(11) + " (oznaczenie „-00”: czas nieustalony)";
     case ZoneError::Kind::no_zone_files:
       return "brak plików stref czasowych, strefa „" + zone + "” nie może być użyta";
     case ZoneError::Kind::skipped_time:

@@ -278,6 +278,167 @@ TEST(Zones, ZonesThatDoNotLoadAreErrorsNotUtc) {
   }
 }
 
+// A folder of zones of the test's own, removed with what is in it.
+class ZoneFolder {
+ public:
+  explicit ZoneFolder(const std::string& label)
+      : path_(std::filesystem::temp_directory_path() /
+              (label + "_" + std::to_string(testing::process_id()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_ / "zoneinfo" / "Test");
+  }
+  ~ZoneFolder() { std::filesystem::remove_all(path_); }
+  std::filesystem::path zones() const { return path_ / "zoneinfo"; }
+  std::filesystem::path outside() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void write_bytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::FILE* out = std::fopen(file.string().c_str(), "wb");
+  ASSERT_NE(out, nullptr) << file;
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+}
+
+std::string read_bytes(const std::filesystem::path& file) {
+  std::string bytes;
+  std::FILE* in = std::fopen(file.string().c_str(), "rb");
+  if (in == nullptr) return bytes;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+  std::fclose(in);
+  return bytes;
+}
+
+// A name is a zone of the database only where it stays in the zone folder
+// link by link ("localtime" leads to the machine's own clock), is a zone
+// file, and one the reader can read whole: a damaged rule is no UTC.
+TEST(Zones, NamesLeadingOutOrToDamagedFilesAreRefused) {
+  const ZoneFolder folder("zones_refused_test");
+  const std::filesystem::path zones = folder.zones();
+  const std::string warsaw = read_bytes(kSystemZones / "Europe/Warsaw");
+  ASSERT_GT(warsaw.size(), 100u);
+  write_bytes(zones / "Test/Warszawa", warsaw);
+  write_bytes(folder.outside() / "Elsewhere", warsaw);
+  // The closing rule (the text after the last line break but one) made unreadable.
+  const std::size_t rule = warsaw.rfind('\n', warsaw.size() - 2);
+  ASSERT_NE(rule, std::string::npos);
+  write_bytes(zones / "Test/Damaged", warsaw.substr(0, rule + 1) + "CET-1CEST,M3.5.0,M99\n");
+  write_bytes(zones / "Test/Cut", warsaw.substr(0, 60));
+  write_bytes(zones / "Test/Text", "Europe/Warsaw\n");
+  struct Case {
+    const char* name;
+    const char* link_to;  // made a link to this first (nullptr: a file above)
+    std::optional<ZoneError::Kind> refused;
+  };
+  const std::string elsewhere = (folder.outside() / "Elsewhere").string();
+  const std::string inside = (zones / "Test/Warszawa").string();
+  const Case cases[] = {
+      {"Test/Warszawa", nullptr, std::nullopt},
+      {"Test/Damaged", nullptr, ZoneError::Kind::damaged_zone},
+      {"Test/Cut", nullptr, ZoneError::Kind::damaged_zone},
+      {"Test/Text", nullptr, ZoneError::Kind::unknown_zone},
+      {"localtime", elsewhere.c_str(), ZoneError::Kind::outside_zone},
+      {"Test/Up", "../../Elsewhere", ZoneError::Kind::outside_zone},
+      {"Test/Same", "Warszawa", std::nullopt},
+      {"Test/Absolute", inside.c_str(), std::nullopt},
+      {"Hop", "Test/Up", ZoneError::Kind::outside_zone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.link_to != nullptr) {
+      std::error_code status;
+      std::filesystem::create_symlink(c.link_to, zones / c.name, status);
+      if (status) {
+        std::printf("no symbolic links here: %s not tried\n", c.name);
+        continue;
+      }
+    }
+    const auto loaded = load_time_zone(c.name, zones);
+    if (!c.refused) {
+      ASSERT_TRUE(std::holds_alternative<TimeZone>(loaded));
+      const auto found = offset_at(std::get<TimeZone>(loaded), {1990, 5, 17, 13, 45, 0});
+      ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+      EXPECT_EQ(std::get<ZoneOffset>(found).utc_offset_seconds, 7200);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<ZoneError>(loaded));
+    EXPECT_EQ(std::get<ZoneError>(loaded).kind, *c.refused);
+  }
+  const std::string damaged = describe_zone_error(ZoneError{ZoneError::Kind::damaged_zone},
+                                                  "Test/Damaged", {1990, 5, 17, 13, 45, 0});
+  EXPECT_EQ(damaged,
+            "plik strefy czasowej „Test/Damaged” jest uszkodzony (nie daje się odczytać jego "
+            "reguł); strefa nie może być użyta");
+}
+
+// "-00" is the database's "local time unknown": the zone "Factory", and
+// places before anyone lived there.
+TEST(Zones, NoLocalTimeIsAnError) {
+  for (const auto& [zone, when] :
+       {std::pair<const char*, CivilTime>{"Factory", {2020, 1, 15, 12, 0, 0}},
+        {"Antarctica/Troll", {1990, 1, 15, 12, 0, 0}}}) {
+    SCOPED_TRACE(zone);
+    const auto found = offset_at(load(zone), when);
+    ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
+    EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::no_local_time);
+  }
+  EXPECT_EQ(describe_zone_error(ZoneError{ZoneError::Kind::no_local_time}, "Factory",
+                                {2020, 1, 15, 12, 0, 0}),
+            "w strefie Factory baza stref nie podaje czasu miejscowego dnia 2020-01-15 "
+            "(oznaczenie „-00”: czas nieustalony)");
+}
+
+// Summer time is an offset above the year's smallest, whatever the
+// database's flag says: Irish winter time is the database's daylight saving
+// (a negative one), Morocco keeps +01 but for Ramadan, Namibia had a winter
+// time of +01 from 1994 to 2017.
+TEST(Zones, SummerTimeIsAnOffsetAboveTheYearsSmallest) {
+  struct Case {
+    const char* zone;
+    CivilTime when;
+    long offset_seconds;
+    bool summer;
+    double zone_hours;
+  };
+  const Case cases[] = {
+      {"Europe/Dublin", {2020, 1, 15, 12, 0, 0}, 0, false, 0},
+      {"Europe/Dublin", {2020, 7, 15, 12, 0, 0}, 3600, true, 0},
+      {"Europe/Dublin", {1990, 1, 15, 12, 0, 0}, 0, false, 0},
+      {"Europe/London", {2020, 7, 15, 12, 0, 0}, 3600, true, 0},
+      {"Africa/Casablanca", {2020, 5, 1, 12, 0, 0}, 0, false, 0},
+      {"Africa/Casablanca", {2020, 7, 15, 12, 0, 0}, 3600, true, 0},
+      {"Africa/Windhoek", {1995, 7, 15, 12, 0, 0}, 3600, false, 1},
+      {"Africa/Windhoek", {1995, 1, 15, 12, 0, 0}, 7200, true, 1},
+      {"Australia/Sydney", {2020, 1, 15, 12, 0, 0}, 39600, true, 10},
+      {"Australia/Sydney", {2020, 7, 15, 12, 0, 0}, 36000, false, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.when.year) + "-" +
+                 std::to_string(c.when.month));
+    const auto found = offset_at(load(c.zone), c.when);
+    ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+    const ZoneOffset& offset = std::get<ZoneOffset>(found);
+    EXPECT_EQ(offset.utc_offset_seconds, c.offset_seconds);
+    EXPECT_EQ(offset.summer_time, c.summer);
+    EXPECT_EQ(zone_hours_before_summer(offset), c.zone_hours);
+  }
+  // Dublin's autumn change: 01:30 happened at +01:00 in summer time, then at +00:00.
+  const TimeZone dublin = load("Europe/Dublin");
+  const auto twice = offset_at(dublin, {2020, 10, 25, 1, 30, 0});
+  ASSERT_TRUE(std::holds_alternative<ZoneError>(twice));
+  EXPECT_TRUE(std::get<ZoneError>(twice).summer_before);
+  EXPECT_FALSE(std::get<ZoneError>(twice).summer_after);
+  for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
+    const auto found = offset_at(dublin, {2020, 10, 25, 1, 30, 0}, choice);
+    ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
+    EXPECT_EQ(std::get<ZoneOffset>(found).utc_offset_seconds,
+              choice == SummerChoice::yes ? 3600 : 0);
+  }
+}
+
 // A zone that exists only in a folder of the test's own: the reader opens the
 // file in the folder it is given, not in a folder of its own choice.
 TEST(Zones, ZoneFilesAreReadFromTheFolderGiven) {
