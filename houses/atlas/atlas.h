@@ -69,6 +69,25 @@ struct NotFound {
 };
 using Resolution = std::variant<Place, Ambiguous, NotFound>;
 
+// What a user's text is taken to mean (--place, a batch row's place): as
+// resolve(), and besides
+//  - of the candidates, one of exactly that name (its own or another of
+//    its names: "Frankfurt" for Frankfurt am Main) with at least ten times
+//    the population of every other is taken; `passed_over` names them;
+//  - a text that names no place but begins the name of exactly one is
+//    taken as that place (`by_beginning`), and the beginning of several
+//    names is ambiguous between them: what find() lists is what is chosen
+//    from.
+struct Pick {
+  Resolution resolution = NotFound{};
+  std::vector<Candidate> passed_over;
+  bool by_beginning = false;
+};
+
+// How many times the population of every other place of the same name a
+// place needs to be taken for the name alone.
+inline constexpr std::uint32_t kTakenForPopulation = 10;
+
 class Atlas {
  public:
   // Reads and checks the whole file: header, sizes, every offset and index,
@@ -87,6 +106,9 @@ class Atlas {
   // The one place `text` means, or the candidates it cannot choose between,
   // or nothing. Never guesses between places that share the best match.
   Resolution resolve(std::string_view text) const;
+
+  // The place a user means by `text` (see Pick).
+  Pick pick(std::string_view text) const;
 
  private:
   static std::variant<Atlas, AtlasError> take(std::shared_ptr<detail::AtlasData> data);

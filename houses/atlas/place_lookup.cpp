@@ -202,4 +202,43 @@ Resolution Atlas::resolve(std::string_view text) const {
   return ambiguous;
 }
 
+Pick Atlas::pick(std::string_view text) const {
+  Pick pick;
+  pick.resolution = resolve(text);
+  if (!data_) return pick;
+  if (auto* ambiguous = std::get_if<Ambiguous>(&pick.resolution)) {
+    // A place of exactly this name (its own or another of its names), ten
+    // times as populous as every other candidate, is taken.
+    std::vector<Candidate>& candidates = ambiguous->candidates;
+    const bool exact = candidates.front().match != Match::name_begins;
+    const std::uint32_t first = candidates.front().place.population;
+    const bool dominant =
+        first > 0 && std::all_of(candidates.begin() + 1, candidates.end(), [&](const Candidate& c) {
+          return static_cast<std::uint64_t>(c.place.population) * kTakenForPopulation <= first;
+        });
+    if (exact && candidates.size() > 1 && dominant) {
+      Place taken = std::move(candidates.front().place);
+      pick.passed_over.assign(std::make_move_iterator(candidates.begin() + 1),
+                              std::make_move_iterator(candidates.end()));
+      pick.resolution = std::move(taken);
+    }
+    return pick;
+  }
+  if (std::holds_alternative<NotFound>(pick.resolution)) {
+    // The beginnings of names, as find() lists them.
+    std::vector<Candidate> begun;
+    for (const Hit& hit : search(*data_, text)) {
+      if (hit.match != Match::name_begins) return pick;  // not a mere beginning
+      begun.push_back({place_of(*data_, hit.place), hit.match});
+    }
+    if (begun.size() == 1) {
+      pick.resolution = std::move(begun.front().place);
+      pick.by_beginning = true;
+    } else if (begun.size() > 1) {
+      pick.resolution = Ambiguous{std::move(begun)};
+    }
+  }
+  return pick;
+}
+
 }  // namespace houses::atlas

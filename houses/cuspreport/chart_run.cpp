@@ -81,7 +81,10 @@ int run_chart(const Options& options) {
     return usage_failure(option_error_message(*error));
   }
   BirthRecord& birth = std::get<BirthRecord>(record);
-  if (place) birth.place = place->place;
+  if (place) {
+    birth.place = place->place;
+    birth.notes.insert(birth.notes.begin(), place->notes.begin(), place->notes.end());
+  }
 
   // Before any computing: a file that cannot be replaced is known at once.
   const std::string output = options.output.value_or(default_output(options.format));

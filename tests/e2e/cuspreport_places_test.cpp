@@ -153,6 +153,91 @@ TEST(CuspreportPlaces, LocalMeanTimeOfThePlace) {
             std::string::npos);
 }
 
+// The clocks the old Polish places kept, not their modern zones' cities'.
+struct OldClockCase {
+  const char* place;
+  const char* date;
+  double utc_offset_hours;  // the dialog's terms: summer time apart
+  bool summer_time;
+  const char* zone;  // whose history was used
+};
+
+TEST(CuspreportPlaces, OldPolishPlacesKeepTheirStatesClocks) {
+  const OldClockCase cases[] = {
+      {"Lwów", "1930-06-01", 1, false, "Europe/Warsaw"},    // Kyiv's history says +2
+      {"Grodno", "1930-06-01", 1, false, "Europe/Warsaw"},  // Minsk's says +2
+      {"Kraków", "1900-06-01", 1, false, "Europe/Vienna"},  // Warsaw's says +1:24
+      {"Poznań", "1900-06-01", 1, false, "Europe/Berlin"},
+      {"Katowice", "1900-06-01", 1, false, "Europe/Berlin"},
+      {"Wrocław", "1940-05-15", 1, true, "Europe/Berlin"},  // Warsaw's CEST only from 23 June
+      {"Warszawa", "1940-05-15", 1, false, "Europe/Warsaw"},
+  };
+  for (const OldClockCase& c : cases) {
+    nlohmann::json json = chart_json({"--place", c.place, "--date", c.date, "--time", "12:00"});
+    EXPECT_EQ(json["utc_offset_hours"], c.utc_offset_hours) << c.place << " " << c.date;
+    EXPECT_EQ(json["summer_time"], c.summer_time) << c.place << " " << c.date;
+    EXPECT_EQ(json["zone"], c.zone) << c.place << " " << c.date;
+  }
+  // The note says which history replaced the atlas' zone; the report file
+  // is the same as with the zone given by hand.
+  nlohmann::json lwow = chart_json({"--place", "Lwów", "--date", "1930-06-01", "--time", "12:00"});
+  ASSERT_EQ(lwow["notes"].size(), 1u);
+  EXPECT_NE(lwow["notes"][0].get<std::string>().find("Europe/Warsaw zamiast strefy Europe/Kyiv"),
+            std::string::npos);
+  TempDir by_place, by_hand;
+  ASSERT_TRUE(run_program(kCuspreport,
+                          {"--place", "Lwów", "--date", "1930-06-01", "--time", "12:00", "-q"},
+                          in_dir(by_place.path()))
+                  .exited(0));
+  ASSERT_TRUE(run_program(kCuspreport,
+                          {"--place", "Lwów", "--zone", "Europe/Warsaw", "--date", "1930-06-01",
+                           "--time", "12:00", "-q"},
+                          in_dir(by_hand.path()))
+                  .exited(0));
+  EXPECT_EQ(read_file(by_place.file("dwady.txt")), read_file(by_hand.file("dwady.txt")));
+  // An explicit zone wins, and the chart says the place's clock differed.
+  nlohmann::json given = chart_json(
+      {"--place", "Lwów", "--zone", "Europe/Kyiv", "--date", "1930-06-01", "--time", "12:00"});
+  EXPECT_EQ(given["utc_offset_hours"], 2.0);
+  EXPECT_EQ(given["zone"], "Europe/Kyiv");
+  ASSERT_EQ(given["notes"].size(), 1u);
+  EXPECT_NE(given["notes"][0].get<std::string>().find("to UTC+01:00 (strefa Europe/Warsaw"),
+            std::string::npos);
+}
+
+TEST(CuspreportPlaces, LocalMeanTimeAsAZone) {
+  for (const char* date : {"1700-06-01", "2024-06-01"}) {
+    nlohmann::json json = chart_json(
+        {"--zone", "LMT", "--lon", "21E00", "--lat", "52N13", "--date", date, "--time", "12:00"});
+    EXPECT_EQ(json["utc_offset_hours"], 1.4) << date;
+    EXPECT_EQ(json["summer_time"], false) << date;
+    EXPECT_EQ(json["zone"], "LMT") << date;
+  }
+}
+
+// One place of a name ten times as populous as every other is taken, the
+// others named on standard error and in the chart's notes; a beginning that
+// only one name has is that place, as --find-place lists it.
+TEST(CuspreportPlaces, ThePlaceAUserMeans) {
+  const RunResult result = run_program(
+      kCuspreport, with(kMay1990, {"--place", "Buenos Aires", "--format", "json", "-o", "-"}), {});
+  ASSERT_TRUE(result.exited(0)) << result.err;
+  nlohmann::json json = nlohmann::json::parse(result.out);
+  EXPECT_EQ(json["place"]["geonames_id"], 3435910);
+  ASSERT_EQ(json["notes"].size(), 1u);
+  const std::string note = json["notes"][0];
+  EXPECT_NE(note.find("Buenos Aires, Puntarenas, Kostaryka [id 3624593]"), std::string::npos)
+      << note;
+  EXPECT_NE(result.err.find(note), std::string::npos) << result.err;
+
+  nlohmann::json bielsko = chart_json(with(kMay1990, {"--place", "Bielsko"}));
+  EXPECT_EQ(bielsko["place"]["name"], "Bielsko-Biała");
+  for (const char* place : {"Sydney", "Frankfurt"}) {
+    nlohmann::json chosen = chart_json(with(kMay1990, {"--place", place}));
+    EXPECT_EQ(chosen["notes"].size(), 1u) << place;
+  }
+}
+
 struct RefusedCase {
   const char* what;
   std::vector<std::string> args;

@@ -198,5 +198,70 @@ TEST(AtlasLookup, ListLine) {
             "Europe/Warsaw [id 3094802]");
 }
 
+// What a user's text is taken to mean: the most populous of a name when it
+// has ten times every other's people, the one place a beginning names;
+// never a guess between places of like size.
+struct PickCase {
+  const char* text;
+  std::uint32_t id;  // 0: refused
+  std::size_t passed_over;
+  bool by_beginning;
+};
+
+TEST(AtlasLookup, PickTakesADominantPlaceOrTheOnlyBeginning) {
+  const PickCase cases[] = {
+      {"Buenos Aires", 3435910, 12, false},  // 2.9 million against 11,680
+      {"Sydney", 2147714, 2, false},         // Nova Scotia's and Ohio's Sidney
+      {"Frankfurt", 2925533, 8, false},      // another name of Frankfurt am Main; Oder 11.4×
+      {"Paris", 2988507, 16, false},
+      {"Bielsko", 3103402, 0, true},  // Bielsko-Biała, the only name beginning so
+      {"Kraków", 3094802, 0, false},  // one place: nothing passed over
+      {"Osiek", 0, 0, false},         // 8,000 against 2,031: no choice made
+      {"Gorzów", 0, 0, false},        // another name of the smaller, the beginning of the larger
+      {"Nowa Wieś Wielka", 3090673, 0, false},
+      {"Zielona", 3080165, 0, true},            // Zielona Góra
+      {"Nowa", 0, 0, false},                    // the beginning of many names
+      {"Nowa Wieś, mazowieckie", 0, 0, false},  // none in that voivodeship
+      {"Xyzzyqq", 0, 0, false},
+  };
+  for (const PickCase& c : cases) {
+    const Pick pick = real_atlas().pick(c.text);
+    if (c.id == 0) {
+      EXPECT_FALSE(std::holds_alternative<Place>(pick.resolution)) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<Place>(pick.resolution)) << c.text;
+    const Place& place = std::get<Place>(pick.resolution);
+    EXPECT_EQ(place.geonames_id, c.id) << c.text;
+    EXPECT_EQ(pick.passed_over.size(), c.passed_over) << c.text;
+    EXPECT_EQ(pick.by_beginning, c.by_beginning) << c.text;
+    for (const Candidate& other : pick.passed_over) {
+      EXPECT_LE(std::uint64_t{other.place.population} * kTakenForPopulation, place.population)
+          << c.text << ": " << other.place.name;
+    }
+  }
+}
+
+// The listing and the choice agree: a place taken is the first one listed,
+// and a refusal lists the places the listing shows, in its order.
+TEST(AtlasLookup, PickAndFindAgree) {
+  for (const char* text : {"Bielsko", "Buenos Aires", "Osiek", "Nowa Wieś", "Nowa Wieś Wielka",
+                           "Gorzów", "Kraków", "Zielona", "Nowa"}) {
+    const Pick pick = real_atlas().pick(text);
+    const std::vector<Candidate> listed = real_atlas().find(text, 1000);
+    ASSERT_FALSE(listed.empty()) << text;
+    if (const Place* place = std::get_if<Place>(&pick.resolution)) {
+      EXPECT_EQ(place->geonames_id, listed.front().place.geonames_id) << text;
+    } else {
+      ASSERT_TRUE(std::holds_alternative<Ambiguous>(pick.resolution)) << text;
+      const std::vector<Candidate>& candidates = std::get<Ambiguous>(pick.resolution).candidates;
+      ASSERT_LE(candidates.size(), listed.size()) << text;
+      for (std::size_t i = 0; i < candidates.size(); ++i) {
+        EXPECT_EQ(candidates[i].place.geonames_id, listed[i].place.geonames_id) << text << " " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace houses::atlas
