@@ -130,7 +130,9 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
       report(row_message(
           record.line, kFieldNames[static_cast<int>(error->field)],
           (error->given ? "nieprawidłowa wartość \"" + echoed(*error->given) + "\"; " + error->what
-                        : std::string("brak wartości")) +
+           : error->field == Field::kSummer
+               ? "brak wartości; " + error->what + " (kolumna summer lub opcja --summer)"
+               : std::string("brak wartości")) +
               "; wiersz pominięty"));
       ++skipped_;
       continue;

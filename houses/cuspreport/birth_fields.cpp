@@ -70,6 +70,25 @@ std::optional<Field> field_named(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<Field> missing_fields(const BirthFields& fields) {
+  std::vector<Field> missing;
+  for (Field required :
+       {Field::kDate, Field::kTime, Field::kZone, Field::kSummer, Field::kLon, Field::kLat}) {
+    if (fields[required]) continue;
+    if (required == Field::kZone && fields.place) continue;  // the place's clock
+    if (required == Field::kSummer) {
+      // Only a zone that is a number needs to be told.
+      const auto& zone = fields[Field::kZone];
+      if (!zone) continue;
+      const Parsed<ZoneValue> value = parse_zone(*zone);
+      const ZoneValue* given = std::get_if<ZoneValue>(&value);
+      if (given == nullptr || !given->utc_offset_hours) continue;
+    }
+    missing.push_back(required);
+  }
+  return missing;
+}
+
 std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& fields) {
   for (Field required : {Field::kDate, Field::kTime, Field::kZone, Field::kLon, Field::kLat}) {
     if (required == Field::kZone && fields.place) continue;
@@ -113,6 +132,9 @@ std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& field
   if (fields[Field::kZone]) {
     zone = value_or_error(parse_zone(zone_text), Field::kZone, zone_text, error);
     if (!zone) return *error;
+    if (zone->utc_offset_hours && !fields[Field::kSummer]) {
+      return FieldError{Field::kSummer, std::nullopt, std::string(kSummerRequired)};
+    }
   }
 
   const std::string_view lon_text = *fields[Field::kLon];

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "chart/birth_record.h"
 #include "cuspreport/place_clock.h"
@@ -45,8 +46,17 @@ struct FieldError {
   std::string what;
 };
 
-// date, time, zone, lon and lat are required (the zone not at a place);
-// calendar is auto and summer is no when not given.
+// date, time, zone, lon and lat are required (the zone not at a place), and
+// summer with a zone given as a number of hours (a zone name knows its
+// summer time); calendar is auto when not given. A missing value is the first of missing_fields.
 std::variant<BirthRecord, FieldError> birth_record_from(const BirthFields& fields);
+
+// The required values not given, in the order of the fields: summer among
+// them when the zone is a number and summer is not given.
+std::vector<Field> missing_fields(const BirthFields& fields);
+
+// Why summer time must be said with a zone given as a number.
+inline constexpr std::string_view kSummerRequired =
+    "przy strefie podanej liczbą godzin trzeba podać, czy obowiązywał czas letni";
 
 }  // namespace houses::cuspreport

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/chart_csv.h"
@@ -54,6 +55,28 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
   return false;
 }
 
+// "brak opcji --time, --lon i --lat (--place MIEJSCOWOŚĆ podaje --zone, --lon
+// i --lat)": every option a chart still needs, in one message.
+std::string missing_options_message(const std::vector<Field>& missing, bool place_given) {
+  std::string text = "brak opcji ";
+  bool place_would_give = false, summer = false;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0) text += i + 1 == missing.size() ? " i " : ", ";
+    text += option_name(missing[i]);
+    const Field f = missing[i];
+    place_would_give =
+        place_would_give || f == Field::kZone || f == Field::kLon || f == Field::kLat;
+    summer = summer || f == Field::kSummer;
+  }
+  std::vector<std::string> why;
+  if (place_would_give && !place_given)
+    why.push_back("--place MIEJSCOWOŚĆ podaje --zone, --lon i --lat");
+  if (summer) why.push_back(std::string(kSummerRequired) + ": --summer tak lub --summer nie");
+  for (std::size_t i = 0; i < why.size(); ++i) text += (i == 0 ? " (" : "; ") + why[i];
+  if (!why.empty()) text += ')';
+  return text;
+}
+
 }  // namespace
 
 std::string option_error_message(const FieldError& error) {
@@ -75,6 +98,9 @@ int run_chart(const Options& options) {
     if (!fields[Field::kLon]) fields[Field::kLon] = place->lon;
     if (!fields[Field::kLat]) fields[Field::kLat] = place->lat;
     fields.place = &place->on_map;
+  }
+  if (const std::vector<Field> missing = missing_fields(fields); !missing.empty()) {
+    return usage_failure(missing_options_message(missing, options.place.has_value()));
   }
   auto record = birth_record_from(fields);
   if (const FieldError* error = std::get_if<FieldError>(&record)) {

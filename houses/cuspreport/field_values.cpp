@@ -22,12 +22,17 @@ std::string_view take_digits(std::string_view& text) {
   return digits;
 }
 
-// Digits, optionally followed by a point and at least one more digit, taken
-// off the front of `text`.
+bool is_decimal_mark(char c) { return c == '.' || c == ','; }
+
+// Where the fraction of a decimal begins: its point or its comma.
+std::size_t decimal_mark(std::string_view decimal) { return decimal.find_first_of(".,"); }
+
+// Digits, optionally followed by a point or a decimal comma and at least one
+// more digit, taken off the front of `text`.
 std::string_view take_decimal(std::string_view& text) {
   const std::string_view start = text;
   if (take_digits(text).empty()) return {};
-  if (text.size() >= 2 && text[0] == '.' && is_digit(text[1])) {
+  if (text.size() >= 2 && is_decimal_mark(text[0]) && is_digit(text[1])) {
     text.remove_prefix(1);
     take_digits(text);
   }
@@ -45,17 +50,22 @@ int whole_number(std::string_view digits, std::size_t max_digits) {
   return value;
 }
 
-// A decimal of digits and a point, rounded once to nearest as the dialog's
-// number entries are (strtof and strtod in the C locale, which the programs
-// never change for numbers): too large a value gives an infinity.
+// A decimal of digits and a point (or a decimal comma, read as the point),
+// rounded once to nearest as the dialog's number entries are (strtof and
+// strtod in the C locale, which the programs never change for numbers): too
+// large a value gives an infinity.
+std::string with_point(std::string_view decimal) {
+  std::string copy(decimal);
+  if (const std::size_t mark = decimal_mark(copy); mark != std::string::npos) copy[mark] = '.';
+  return copy;
+}
+
 float to_float(std::string_view decimal) {
-  const std::string copy(decimal);
-  return std::strtof(copy.c_str(), nullptr);
+  return std::strtof(with_point(decimal).c_str(), nullptr);
 }
 
 double to_double(std::string_view decimal) {
-  const std::string copy(decimal);
-  return std::strtod(copy.c_str(), nullptr);
+  return std::strtod(with_point(decimal).c_str(), nullptr);
 }
 
 bool skip(std::string_view& text, std::string_view prefix) {
@@ -107,12 +117,14 @@ std::optional<GeoCoordinate> hemisphere_form(std::string_view text, Axis axis, b
     text.remove_prefix(1);
     minutes = take_decimal(text);
     if (!text.empty()) return std::nullopt;
-    if (!minutes.empty() && minutes.substr(0, minutes.find('.')).size() != 2) return std::nullopt;
+    if (!minutes.empty() && minutes.substr(0, decimal_mark(minutes)).size() != 2) {
+      return std::nullopt;
+    }
   } else {
     const bool degree_sign = skip(text, "°");
     if (!degree_sign && !skip(text, ":")) return std::nullopt;
     minutes = take_decimal(text);
-    if (minutes.substr(0, minutes.find('.')).size() > 2) return std::nullopt;
+    if (minutes.substr(0, decimal_mark(minutes)).size() > 2) return std::nullopt;
     if (!minutes.empty()) {
       if (!skip(text, "'")) skip(text, "′");
     } else if (!degree_sign) {
@@ -139,8 +151,26 @@ std::optional<GeoCoordinate> hemisphere_form(std::string_view text, Axis axis, b
 
 Parsed<CalendarDate> parse_date(std::string_view text) {
   const auto problem = [] {
-    return Problem{"dozwolona jest data RRRR-MM-DD: rok od 0001 do 9999, miesiąc od 01 do 12"};
+    return Problem{
+        "dozwolona jest data RRRR-MM-DD lub DD.MM.RRRR: rok od 0001 do 9999, miesiąc od 01 do "
+        "12"};
   };
+  // DD.MM.RRRR, as Polish dates are written (the day and the month may have
+  // one digit: 5.6.1990).
+  if (text.find('.') != std::string_view::npos) {
+    std::string_view rest = text;
+    const int day = whole_number(take_digits(rest), 2);
+    if (!skip(rest, ".")) return problem();
+    const int month = whole_number(take_digits(rest), 2);
+    if (!skip(rest, ".")) return problem();
+    const std::string_view year_digits = take_digits(rest);
+    const int year = year_digits.size() == 4 ? whole_number(year_digits, 4) : -1;
+    if (!rest.empty() || year < 1 || month < 1 || month > 12 || day < 1 || day > 31) {
+      return problem();
+    }
+    return CalendarDate{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                        static_cast<std::int16_t>(day)};
+  }
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return problem();
   const int year = whole_number(text.substr(0, 4), 4);
   const int month = whole_number(text.substr(5, 2), 2);
@@ -168,7 +198,7 @@ Parsed<ClockTime> parse_time(std::string_view text) {
     if (!skip(rest, ":")) return problem();
     const std::string_view second_text = take_decimal(rest);
     // Two digits of whole seconds, then perhaps a fraction.
-    const std::size_t point = second_text.find('.');
+    const std::size_t point = decimal_mark(second_text);
     const std::string_view whole_seconds = second_text.substr(0, point);
     if (whole_seconds.size() != 2 || !rest.empty()) return problem();
     if (whole_number(whole_seconds, 2) > 59) return problem();
@@ -212,7 +242,7 @@ Parsed<ZoneValue> parse_zone(std::string_view text) {
                                 static_cast<ld>(minutes) / 60);
   } else {
     // Decimal hours.
-    if (skip(rest, ".") && take_digits(rest).empty()) return problem();
+    if ((skip(rest, ".") || skip(rest, ",")) && take_digits(rest).empty()) return problem();
     if (!rest.empty()) return problem();
     hours = to_double(text.substr(signed_text ? 1 : 0));
   }
@@ -221,9 +251,9 @@ Parsed<ZoneValue> parse_zone(std::string_view text) {
 }
 
 Parsed<bool> parse_summer(std::string_view text) {
-  if (text == "yes") return true;
-  if (text == "no") return false;
-  return Problem{"dozwolone: yes lub no"};
+  if (text == "tak" || text == "yes") return true;
+  if (text == "nie" || text == "no") return false;
+  return Problem{"dozwolone: tak lub nie (yes lub no)"};
 }
 
 Parsed<GeoCoordinate> parse_coordinate(std::string_view text, Axis axis) {

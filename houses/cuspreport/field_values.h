@@ -21,9 +21,13 @@ struct Problem {
 template <class T>
 using Parsed = std::variant<T, Problem>;
 
-// YYYY-MM-DD, year 0001 to 9999, month 01 to 12, day 01 to 31 (whether the
-// day exists depends on the calendar and is checked with it).
+// YYYY-MM-DD or DD.MM.YYYY (D.M.YYYY too), year 0001 to 9999, month 1 to 12,
+// day 1 to 31 (whether the day exists depends on the calendar and is checked
+// with it).
 Parsed<CalendarDate> parse_date(std::string_view text);
+
+// Every decimal below may have a decimal comma instead of its point
+// ("5,5", "21E00,5", "-58,3833", "14:30:15,5"), as the dialog takes it.
 
 // HH:MM[:SS[.s]] from 00:00 to 23:59:59.x (one or two digits of hours); the
 // hours, minutes and seconds become 4-byte floats as the dialog reads them.
@@ -44,7 +48,7 @@ struct ZoneValue {
 };
 Parsed<ZoneValue> parse_zone(std::string_view text);
 
-// yes or no.
+// tak or nie, yes or no.
 Parsed<bool> parse_summer(std::string_view text);
 
 // A longitude (east positive, within 180 degrees) or a latitude (north

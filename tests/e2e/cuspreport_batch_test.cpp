@@ -21,7 +21,7 @@ const std::string kBirths =
     "Warszawa,1990-05-15,14:30,,1,yes,21E00,52N13.75\n"
     "\"Buenos Aires, \"\"BA\"\"\",1985-07-09,08:00,auto,-3,no,58W23,34S36\n"
     "Zła szerokość,1990-05-15,14:30,,1,no,21E00,95\n"
-    "\"Kraków\r\n1500\",1500-03-01,12:00:30.5,,+1:24,,19°56'E,50:03N\n"
+    "\"Kraków\r\n1500\",1500-03-01,12:00:30.5,,+1:24,nie,19°56'E,50:03N\n"
     "Tromsø,1965-03-07,09:05:30.25,gregorian,1,no,18E57,69N39\n";
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -65,6 +65,7 @@ TEST(CuspreportBatch, BadRowInTheMiddleIsSkippedTheOthersWrittenInOrder) {
   const Chart expected = chart_of({{Field::kDate, "1500-03-01"},
                                    {Field::kTime, "12:00:30.5"},
                                    {Field::kZone, "+1:24"},
+                                   {Field::kSummer, "nie"},
                                    {Field::kLon, "19°56'E"},
                                    {Field::kLat, "50:03N"}});
   EXPECT_EQ(krakow["calendar"], "julian");
@@ -100,7 +101,7 @@ TEST(CuspreportBatch, OutputFileAndSummary) {
   EXPECT_EQ(charts.find("dwada_"), std::string::npos) << "no dwady without --dwady";
 
   // All rows good: status 0; -q keeps the screen quiet.
-  write_file(dir.file("good.csv"), "date,time,zone,lon,lat\n2000-01-01,12:00,0,0,0\n");
+  write_file(dir.file("good.csv"), "date,time,zone,summer,lon,lat\n2000-01-01,12:00,0,nie,0,0\n");
   const RunResult good = run_program(
       kCuspreport, {"--batch", "good.csv", "--format", "json", "-o", "good.jsonl", "-q"},
       in_dir(dir.path()));
@@ -172,8 +173,9 @@ TEST(CuspreportBatch, RowsOfTheWrongLengthAndBrokenQuotes) {
       "1990-05-15,14:30,1,21E00,52N13.75,extra\n"
       "1990-05-15,14:30,1,21E00,52\"N\n"
       "1990-05-15,14:30,1,21E00,52N13.75\n";
-  const RunResult result = run_program(kCuspreport, {"--batch", "-", "--format", "json"},
-                                       in_dir(dir.path()).with_input(births));
+  const RunResult result =
+      run_program(kCuspreport, {"--batch", "-", "--format", "json", "--summer", "no"},
+                  in_dir(dir.path()).with_input(births));
   EXPECT_TRUE(result.exited(1));
   EXPECT_EQ(result.err,
             "cuspreport: standardowe wejście, wiersz 2: 4 pola, a nagłówek ma 5; wiersz pominięty\n"
@@ -181,6 +183,38 @@ TEST(CuspreportBatch, RowsOfTheWrongLengthAndBrokenQuotes) {
             "cuspreport: standardowe wejście, wiersz 4, kolumna lat: cudzysłów w polu bez "
             "cudzysłowu; wiersz pominięty\n");
   EXPECT_EQ(lines_of(result.out).size(), 1u);
+}
+
+// A row whose zone is given in hours needs its summer column or --summer;
+// a zone name knows its summer time. Polish dates, yes and no, and decimal
+// commas in quoted fields are read as the options read them.
+TEST(CuspreportBatch, ZoneInHoursNeedsSummerTime) {
+  const std::string births =
+      "name,date,time,zone,lon,lat\n"
+      "hours,15.05.1990,14:30,1,21E00,\"52,2292\"\n"
+      "name,15.05.1990,14:30,Europe/Warsaw,21E00,\"52,2292\"\n";
+  const RunResult without = run_program(kCuspreport, {"--batch", "-", "--format", "json"},
+                                        RunOptions().with_input(births));
+  EXPECT_TRUE(without.exited(1)) << without.status;
+  EXPECT_EQ(without.err,
+            "cuspreport: standardowe wejście, wiersz 2, kolumna summer: brak wartości; przy "
+            "strefie podanej liczbą godzin trzeba podać, czy obowiązywał czas letni (kolumna "
+            "summer lub opcja --summer); wiersz pominięty\n");
+  ASSERT_EQ(lines_of(without.out).size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(without.out)["summer_time"], true);
+
+  const RunResult with_default =
+      run_program(kCuspreport, {"--batch", "-", "--format", "json", "--summer", "tak"},
+                  RunOptions().with_input(births));
+  ASSERT_TRUE(with_default.exited(0)) << with_default.err;
+  const std::vector<std::string> lines = lines_of(with_default.out);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& line : lines) {
+    const auto chart = nlohmann::json::parse(line);
+    EXPECT_EQ(chart["date"], "1990-05-15");
+    EXPECT_EQ(chart["summer_time"], true);
+    EXPECT_EQ(chart["latitude"].get<double>(), static_cast<double>(52.2292f));
+  }
 }
 
 }  // namespace

@@ -31,20 +31,20 @@ const std::vector<SameChart> kSameCharts = {
       "--lat", "52N13.75"},
      "1990\n5\n15\n14\n30\n0\n1\nt\nt\n21\n0\n52\n13.75\nt\nx\n"},
     {"buenos_aires",
-     {"--date", "1985-07-09", "--time", "08:00", "--zone", "-3", "--lon", "58W23", "--lat",
-      "34S36"},
+     {"--date", "1985-07-09", "--time", "08:00", "--zone", "-3", "--summer", "nie", "--lon",
+      "58W23", "--lat", "34S36"},
      "1985\n7\n9\n8\n0\n0\n-3\nn\nt\n-58\n-23\n-34\n-36\nt\nx\n"},
     {"equator",
      {"--date", "2000-01-01", "--time", "12:00:00", "--zone", "0", "--summer", "no", "--lon",
       "0E00", "--lat", "0N00"},
      "2000\n1\n1\n12\n0\n0\n0\nn\nt\n0\n0\n0\n0\nt\nx\n"},
     {"polar",
-     {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "+1", "--lon", "18°57'E", "--lat",
-      "69:39N"},
+     {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "+1", "--summer", "no", "--lon",
+      "18°57'E", "--lat", "69:39N"},
      "1965\n3\n7\n9\n5\n30.25\n1\nn\nt\n18\n57\n69\n39\nt\nx\n"},
     {"decimal_degrees",
-     {"--date", "1977-11-30", "--time", "23:59:59.5", "--zone", "2", "--lon", "-58.3833", "--lat",
-      "-34.6", "--calendar", "gregorian"},
+     {"--date", "1977-11-30", "--time", "23:59:59.5", "--zone", "2", "--summer", "no", "--lon",
+      "-58.3833", "--lat", "-34.6", "--calendar", "gregorian"},
      "1977\n11\n30\n23\n59\n59.5\n2\nn\nt\n-58.3833\n0\n-34.6\n0\nt\nx\n"},
 };
 
@@ -81,10 +81,11 @@ TEST(CuspreportOptions, TextIsTheDialogsReportByteForByte) {
 // its date line and the line that names the calendar.
 TEST(CuspreportOptions, JulianDateAgainstTheSameMomentInTheDialog) {
   TempDir dir;
-  const RunResult result = run_program(kCuspreport,
-                                       {"--date", "1500-03-01", "--time", "12:00", "--zone", "1",
-                                        "--lon", "21E00", "--lat", "52N13.75", "-q"},
-                                       in_dir(dir.path()));
+  const RunResult result =
+      run_program(kCuspreport,
+                  {"--date", "1500-03-01", "--time", "12:00", "--zone", "1", "--summer", "no",
+                   "--lon", "21E00", "--lat", "52N13.75", "-q"},
+                  in_dir(dir.path()));
   ASSERT_TRUE(result.exited(0)) << result.err;
   EXPECT_EQ(result.out, "");
   std::vector<std::string> lines = crlf_lines(read_file(dir.file("dwady.txt")));
@@ -119,8 +120,8 @@ TEST(CuspreportOptions, SummaryNamesTheAngles) {
 }
 
 TEST(CuspreportOptions, JsonReadsBackAsTheLibrarysChart) {
-  const std::vector<std::string> args = {"--date", "1985-07-09", "--time",   "08:00",
-                                         "--zone", "-3",         "--lon",    "58W23",
+  const std::vector<std::string> args = {"--date", "1985-07-09", "--time",   "08:00", "--zone",
+                                         "-3",     "--summer",   "no",       "--lon", "58W23",
                                          "--lat",  "34S36",      "--format", "json"};
   TempDir dir;
   const RunResult result = run_program(kCuspreport, args, in_dir(dir.path()));
@@ -164,7 +165,8 @@ TEST(CuspreportOptions, InvalidValuesAreRefusedAndNothingIsWritten) {
        "opcja --zone: nieprawidłowa wartość \"15\"; dozwolone jest przesunięcie od -14 do +14 "
        "godzin"},
       {"--zone", "Europe/Nowhere", "nieznana strefa czasowa „Europe/Nowhere”"},
-      {"--summer", "t", "opcja --summer: nieprawidłowa wartość \"t\"; dozwolone: yes lub no"},
+      {"--summer", "t",
+       "opcja --summer: nieprawidłowa wartość \"t\"; dozwolone: tak lub nie (yes lub no)"},
       {"--lon", "200",
        "opcja --lon: nieprawidłowa wartość \"200\"; dozwolone: stopnie, minuty i litera E lub W"},
       {"--lon", "21N00", "długość oznacza litera E (wschodnia) lub W (zachodnia)"},
@@ -175,11 +177,9 @@ TEST(CuspreportOptions, InvalidValuesAreRefusedAndNothingIsWritten) {
        "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json, csv lub svg"},
       {"--date", "", "opcja --date: nieprawidłowa wartość \"\""},
   };
-  const std::vector<std::pair<std::string, std::string>> good = {{"--date", "1990-05-15"},
-                                                                 {"--time", "14:30"},
-                                                                 {"--zone", "1"},
-                                                                 {"--lon", "21E00"},
-                                                                 {"--lat", "52N13.75"}};
+  const std::vector<std::pair<std::string, std::string>> good = {
+      {"--date", "1990-05-15"}, {"--time", "14:30"}, {"--zone", "1"},
+      {"--summer", "nie"},      {"--lon", "21E00"},  {"--lat", "52N13.75"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option + " " + c.value);
     std::vector<std::string> args;
@@ -206,9 +206,20 @@ TEST(CuspreportOptions, InvalidValuesAreRefusedAndNothingIsWritten) {
 
 TEST(CuspreportOptions, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--date", "1990-05-15"}, "brak opcji --time (wartość jest wymagana)"},
-      {{"--date", "1990-05-15", "--time", "14:30", "--zone", "1", "--lon", "0"},
-       "brak opcji --lat"},
+      {{"--date", "1990-05-15"},
+       "cuspreport: brak opcji --time, --zone, --lon i --lat (--place MIEJSCOWOŚĆ podaje --zone, "
+       "--lon i --lat)\n"},
+      {{"--date", "1990-05-15", "--time", "14:30", "--zone", "1", "--summer", "tak", "--lon", "0"},
+       "cuspreport: brak opcji --lat (--place MIEJSCOWOŚĆ podaje --zone, --lon i --lat)\n"},
+      {{"--time", "14:30", "--place", "Kraków"}, "cuspreport: brak opcji --date\n"},
+      // A zone given in hours needs to be told whether summer time was kept.
+      {{"--date", "1990-05-15", "--time", "14:30", "--zone", "1", "--lon", "0", "--lat", "0"},
+       "cuspreport: brak opcji --summer (przy strefie podanej liczbą godzin trzeba podać, czy "
+       "obowiązywał czas letni: --summer tak lub --summer nie)\n"},
+      {{"--zone", "+05:30", "--lon", "0"},
+       "cuspreport: brak opcji --date, --time, --summer i --lat (--place MIEJSCOWOŚĆ podaje "
+       "--zone, --lon i --lat; przy strefie podanej liczbą godzin trzeba podać, czy obowiązywał "
+       "czas letni: --summer tak lub --summer nie)\n"},
       {{"--lon"}, "opcja --lon wymaga wartości"},
       {{"--lon", "1", "--lon", "2"}, "opcja --lon może być podana tylko raz"},
       {{"--longitude", "1"}, "nieznany argument \"--longitude\""},
@@ -229,8 +240,9 @@ TEST(CuspreportOptions, UsageErrors) {
 // Standard output is the product: a full device or a closed pipe is an
 // error with a message and status 1.
 TEST(CuspreportOptions, StandardOutputThatCannotBeWritten) {
-  const std::vector<std::string> chart = {"--date", "1990-05-15", "--time", "14:30", "--zone",
-                                          "1",      "--lon",      "21E00",  "--lat", "52N13.75"};
+  const std::vector<std::string> chart = {"--date", "1990-05-15", "--time",   "14:30",
+                                          "--zone", "1",          "--summer", "no",
+                                          "--lon",  "21E00",      "--lat",    "52N13.75"};
   std::vector<std::vector<std::string>> runs = {{"--help"}, {"--version"}};
   for (const char* format : {"json", "csv", "text", "svg"}) {
     std::vector<std::string> args = chart;

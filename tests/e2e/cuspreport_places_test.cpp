@@ -64,8 +64,8 @@ TEST(CuspreportPlaces, ReportNamesTheZoneAndThePlace) {
 }
 
 TEST(CuspreportPlaces, OptionsOverrideThePlace) {
-  nlohmann::json json =
-      chart_json(with(kMay1990, {"--place", "Kraków", "--lon", "20E00", "--zone", "3"}));
+  nlohmann::json json = chart_json(
+      with(kMay1990, {"--place", "Kraków", "--lon", "20E00", "--zone", "3", "--summer", "nie"}));
   EXPECT_EQ(json["longitude"], 20.0);
   EXPECT_EQ(json["latitude"].get<double>(), static_cast<double>(50.06143f));
   EXPECT_EQ(json["utc_offset_hours"], 3.0);

@@ -95,8 +95,8 @@ TEST(CuspreportWheel, GoldenPictures) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"warsaw_1990_05_17.wheel.svg", kWarsaw},
       {"polar_1965.wheel.svg",
-       {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "1", "--lon", "18E57", "--lat",
-        "69N39"}},
+       {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "1", "--summer", "no", "--lon",
+        "18E57", "--lat", "69N39"}},
   };
   for (const auto& [golden, args] : cases) {
     TempDir dir;

@@ -42,6 +42,14 @@ TEST(FieldValues, CoordinateForms) {
       {"89N59.999", Axis::kLatitude, 89, 59.999f},
       {"-89.5", Axis::kLatitude, -89.5f, 0},
       {"0", Axis::kLatitude, 0, 0},
+      // A decimal comma wherever a point may stand, as the dialog takes it.
+      {"21E00,5", Axis::kLongitude, 21, 0.5f},
+      {"21°00,5'E", Axis::kLongitude, 21, 0.5f},
+      {"-58,3833", Axis::kLongitude, -58.3833f, 0},
+      {"21,5", Axis::kLongitude, 21.5f, 0},
+      {"52N13,75", Axis::kLatitude, 52, 13.75f},
+      {"52:13,75N", Axis::kLatitude, 52, 13.75f},
+      {"52,2167", Axis::kLatitude, 52.2167f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,6 +82,11 @@ TEST(FieldValues, CoordinatesRefused) {
       {"180E00.1", Axis::kLongitude},
       {"180.0001", Axis::kLongitude},
       {"1000", Axis::kLongitude},
+      {"21,", Axis::kLongitude},
+      {",5", Axis::kLongitude},
+      {"21,5,5", Axis::kLongitude},
+      {"21.5,5", Axis::kLongitude},
+      {"21E00,", Axis::kLongitude},
       {"21:E", Axis::kLongitude},
       {"21:00", Axis::kLongitude},
       {"nan", Axis::kLongitude},
@@ -97,9 +110,9 @@ TEST(FieldValues, CoordinatesRefused) {
 
 TEST(FieldValues, ZoneForms) {
   const std::vector<std::pair<const char*, double>> cases = {
-      {"1", 1},     {"0", 0},        {"-3", -3},       {"+1", 1},
-      {"5.5", 5.5}, {"+05:30", 5.5}, {"-03:30", -3.5}, {"+1:24", 1.4},
-      {"14", 14},   {"-14", -14},    {"-0:45", -0.75}, {"12.75", 12.75},
+      {"1", 1},         {"0", 0},         {"-3", -3},     {"+1", 1},      {"5.5", 5.5},
+      {"+05:30", 5.5},  {"-03:30", -3.5}, {"+1:24", 1.4}, {"14", 14},     {"-14", -14},
+      {"-0:45", -0.75}, {"12.75", 12.75}, {"5,5", 5.5},   {"-3,5", -3.5}, {"+12,75", 12.75},
   };
   for (const auto& [text, hours] : cases) {
     const auto parsed = parse_zone(text);
@@ -109,7 +122,7 @@ TEST(FieldValues, ZoneForms) {
   EXPECT_EQ(std::get<ZoneValue>(parse_zone("Europe/Warsaw")).name, "Europe/Warsaw");
   EXPECT_FALSE(std::get<ZoneValue>(parse_zone("Europe/Warsaw")).utc_offset_hours);
   for (const char* text : {"", "15", "-14.5", "14:01", "5:3", "5:60", "+5:300", "1.", ".5", "+",
-                           "1h", "+Europe/Warsaw", "1 ", "123"}) {
+                           "1h", "+Europe/Warsaw", "1 ", "123", "5,", ",5", "5,5,5", "14,5"}) {
     EXPECT_TRUE(std::holds_alternative<Problem>(parse_zone(text))) << text;
   }
 }
@@ -127,6 +140,7 @@ TEST(FieldValues, TimeForms) {
       {"09:05:30.25", 9, 5, 30.25f},
       {"23:59:59.9", 23, 59, 59.9f},
       {"12:00:00.000001", 12, 0, 0.0f + 1e-6f},
+      {"09:05:30,25", 9, 5, 30.25f},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_time(c.text);
@@ -136,9 +150,9 @@ TEST(FieldValues, TimeForms) {
     EXPECT_EQ(t.M, c.M) << c.text;
     EXPECT_EQ(t.S, c.S) << c.text;
   }
-  for (const char* text :
-       {"", "24:00", "14", "14:3", "14:60", "14:30:60", "14:30:5", "14:30:", "14:30:05.", "-1:00",
-        "14:30:05:00", "23:59:58399", "14:30:005", "014:30", "14.5:00", "1e1:00"}) {
+  for (const char* text : {"", "24:00", "14", "14:3", "14:60", "14:30:60", "14:30:5", "14:30:",
+                           "14:30:05.", "-1:00", "14:30:05:00", "23:59:58399", "14:30:005",
+                           "014:30", "14.5:00", "1e1:00", "14,5:00", "14:30:05,", "14:30,5"}) {
     EXPECT_TRUE(std::holds_alternative<Problem>(parse_time(text))) << text;
   }
 }
@@ -172,6 +186,21 @@ TEST(FieldValues, DatesAndTheirCalendars) {
       {"1990-5-15", nullptr, false, Calendar::kGregorian},
       {"19900515", nullptr, false, Calendar::kGregorian},
       {"1990-05-15", "greg", false, Calendar::kGregorian},
+      // Day, month and year, as Polish dates are written.
+      {"15.05.1990", nullptr, true, Calendar::kGregorian},
+      {"5.5.1990", nullptr, true, Calendar::kGregorian},
+      {"04.10.1582", nullptr, true, Calendar::kJulian},
+      {"29.02.1900", nullptr, false, Calendar::kGregorian},
+      {"29.02.1900", "julian", true, Calendar::kJulian},
+      {"31.12.9999", nullptr, true, Calendar::kGregorian},
+      {"01.01.0000", nullptr, false, Calendar::kGregorian},
+      {"15.13.1990", nullptr, false, Calendar::kGregorian},
+      {"32.05.1990", nullptr, false, Calendar::kGregorian},
+      {"15.05.90", nullptr, false, Calendar::kGregorian},
+      {"15.05.1990.", nullptr, false, Calendar::kGregorian},
+      {"015.05.1990", nullptr, false, Calendar::kGregorian},
+      {"15..1990", nullptr, false, Calendar::kGregorian},
+      {"1990.05.15", nullptr, false, Calendar::kGregorian},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.date) + " " + (c.calendar ? c.calendar : "(auto)"));
@@ -179,6 +208,7 @@ TEST(FieldValues, DatesAndTheirCalendars) {
     fields[Field::kDate] = c.date;
     fields[Field::kTime] = "12:00";
     fields[Field::kZone] = "0";
+    fields[Field::kSummer] = "nie";
     fields[Field::kLon] = "0";
     fields[Field::kLat] = "0";
     if (c.calendar) fields[Field::kCalendar] = c.calendar;
@@ -196,6 +226,7 @@ TEST(BirthFields, RequiredDefaultsAndZoneNames) {
   fields[Field::kTime] = "14:30";
   fields[Field::kLon] = "21E00";
   fields[Field::kLat] = "52N13.75";
+  EXPECT_EQ(missing_fields(fields), std::vector<Field>{Field::kZone});
   const auto missing = birth_record_from(fields);
   ASSERT_TRUE(std::holds_alternative<FieldError>(missing));
   EXPECT_EQ(std::get<FieldError>(missing).field, Field::kZone);
@@ -213,7 +244,28 @@ TEST(BirthFields, RequiredDefaultsAndZoneNames) {
   ASSERT_TRUE(std::holds_alternative<FieldError>(unknown));
   EXPECT_NE(std::get<FieldError>(unknown).what.find("nieznana strefa"), std::string::npos);
 
+  EXPECT_TRUE(missing_fields(fields).empty()) << "a zone name knows its summer time";
+
+  // A zone in hours needs summer time said, yes or no, Polish or English.
   fields[Field::kZone] = "1";
+  EXPECT_EQ(missing_fields(fields), std::vector<Field>{Field::kSummer});
+  const auto no_summer = birth_record_from(fields);
+  ASSERT_TRUE(std::holds_alternative<FieldError>(no_summer));
+  EXPECT_EQ(std::get<FieldError>(no_summer).field, Field::kSummer);
+  EXPECT_FALSE(std::get<FieldError>(no_summer).given);
+  for (const char* no : {"nie", "no"}) {
+    fields[Field::kSummer] = no;
+    EXPECT_FALSE(std::get<BirthRecord>(birth_record_from(fields)).summer_time) << no;
+  }
+  fields[Field::kSummer] = "tak";
+  EXPECT_TRUE(std::get<BirthRecord>(birth_record_from(fields)).summer_time);
+  EXPECT_TRUE(missing_fields(fields).empty());
+  for (const char* bad : {"t", "Tak", "n", "true", ""}) {
+    fields[Field::kSummer] = bad;
+    EXPECT_TRUE(std::holds_alternative<FieldError>(birth_record_from(fields))) << bad;
+  }
+
+  fields[Field::kSummer] = "nie";
   const BirthRecord birth = std::get<BirthRecord>(birth_record_from(fields));
   EXPECT_FALSE(birth.summer_time);
   EXPECT_EQ(birth.calendar, Calendar::kGregorian);
