@@ -188,7 +188,7 @@ namespace {
 
 // A chart's record at an atlas place, given by the command line's fields.
 BirthRecord record_at(const zones::Town& town, const char* date, const char* time,
-                      const char* zone = nullptr) {
+                      const char* zone = nullptr, const char* summer = nullptr) {
   static std::vector<PlaceOnMap> kept;  // the fields point at it
   kept.reserve(64);
   kept.push_back(
@@ -206,6 +206,7 @@ BirthRecord record_at(const zones::Town& town, const char* date, const char* tim
   fields[Field::kLon] = lon_text;
   fields[Field::kLat] = lat_text;
   if (zone) fields[Field::kZone] = zone;
+  if (summer) fields[Field::kSummer] = summer;
   fields.place = &kept.back();
   auto record = birth_record_from(fields);
   EXPECT_TRUE(std::holds_alternative<BirthRecord>(record)) << town.name << " " << date;
@@ -274,7 +275,7 @@ TEST(PlaceClocks, Notes) {
   EXPECT_EQ(given.zone, "Europe/Kyiv");
   EXPECT_TRUE(any_note_has(given, "Podana strefa Europe/Kyiv daje UTC+02:00"));
   EXPECT_TRUE(any_note_has(given, "to UTC+01:00 (strefa Europe/Warsaw"));
-  EXPECT_TRUE(record_at(kLwow, "1930-06-01", "12:00", "1").notes.empty());
+  EXPECT_TRUE(record_at(kLwow, "1930-06-01", "12:00", "1", "nie").notes.empty());
   // Elsewhere, before 1970: the zone's city is not the place.
   EXPECT_TRUE(any_note_has(record_at(kKrakow, "1950-06-01", "12:00"),
                            "dzieje zegarów jej miasta, nie miejscowości Kraków"));
