@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "core/dwady.h"
 #include "files/text_stream.h"
 
 namespace houses::drawing {
@@ -26,10 +27,9 @@ struct WheelBody {
 
 // What the picture shows.
 struct Wheel {
-  // The house division's 144 longitudes in degrees, entry 12 * (h - 1) +
-  // (k - 1) the beginning of dwada k of house h (entry 0 the ascendant,
-  // entry 108 the midheaven). Entries that are not finite are not drawn.
-  std::span<const double, 144> domy;
+  // The house division's 144 points (core/dwady.h). Points that are not
+  // finite are not drawn.
+  DwadaPoints domy;
   std::span<const WheelBody> bodies;   // may be empty
   std::span<const std::string> title;  // title-block lines, UTF-8, top to bottom
 };

@@ -24,8 +24,6 @@ constexpr double kHouseNumberSize = 15;
 constexpr double kAngleNameSize = 14;
 constexpr double kAnglePositionSize = 13;
 
-double cusp(std::span<const double, 144> domy, int house) { return domy[12 * (house - 1)]; }
-
 bool is_angle(int house) { return house % 3 == 1; }
 
 struct AngleName {
@@ -38,13 +36,13 @@ constexpr std::array<AngleName, 4> kAngles = {
 
 }  // namespace
 
-void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy) {
   out.append("<g id=\"dwady\" stroke=\"#000000\" stroke-width=\"0.7\">\n");
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaOuter);
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaInner);
   for (int house = 1; house <= 12; ++house) {
     for (int dwada = 1; dwada <= 12; ++dwada) {
-      const double longitude = domy[12 * (house - 1) + (dwada - 1)];
+      const double longitude = domy.start(house, dwada);
       if (!std::isfinite(longitude)) continue;
       const double end = dwada == 1 ? kCuspTickEnd : dwada == 7 ? kMiddleTickEnd : kDwadaTickEnd;
       const double a = frame.angle(longitude);
@@ -57,19 +55,19 @@ void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 14
   out.append("</g>\n");
 }
 
-void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy) {
   out.append("<g id=\"cusps\" stroke=\"#000000\" stroke-linecap=\"round\">\n");
   append_circle(out, "id=\"inner-circle\" fill=\"none\" stroke-width=\"1.4\"", frame.centre,
                 kInner);
   // The angles last, so that they lie over the others where houses are narrow.
   for (int pass = 0; pass < 2; ++pass) {
     for (int house = 1; house <= 12; ++house) {
-      if (is_angle(house) != (pass == 1) || !std::isfinite(cusp(domy, house))) continue;
+      if (is_angle(house) != (pass == 1) || !std::isfinite(domy.cusp(house))) continue;
       std::string attributes = "id=\"cusp-" + std::to_string(house) + "\" class=\"";
       attributes += is_angle(house) ? "cusp angle\" stroke-width=\"" : "cusp\" stroke-width=\"";
       append_number(attributes, is_angle(house) ? kAngleWidth : kCuspWidth);
       attributes += "\"";
-      const double a = frame.angle(cusp(domy, house));
+      const double a = frame.angle(domy.cusp(house));
       append_line(out, attributes, on_ray(frame.centre, kInner, a),
                   on_ray(frame.centre, kZodiacInner, a));
     }
@@ -77,12 +75,12 @@ void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 14
   out.append("</g>\n");
 }
 
-void draw_house_numbers(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy) {
   // Each number in the middle of its house, counted from its cusp in the
   // direction of increasing longitude, inside the inner circle.
   std::vector<RingLabel> labels;
   for (int house = 1; house <= 12; ++house) {
-    const double from = cusp(domy, house), to = cusp(domy, house % 12 + 1);
+    const double from = domy.cusp(house), to = domy.cusp(house % 12 + 1);
     if (!std::isfinite(from) || !std::isfinite(to)) continue;
     double arc = std::fmod(to - from, 360.0);
     if (arc < 0) arc += 360;
@@ -96,14 +94,14 @@ void draw_house_numbers(std::string& out, const Frame& frame, std::span<const do
   out.append("</g>\n");
 }
 
-void draw_angles(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+void draw_angles(std::string& out, const Frame& frame, DwadaPoints domy) {
   std::vector<RingLabel> labels;
   out.append("<g id=\"angles\">\n");
   out.append("<g stroke=\"#000000\" stroke-width=\"");
   append_number(out, kAngleWidth);
   out.append("\">\n");
   for (const AngleName& angle : kAngles) {
-    const double longitude = cusp(domy, angle.house);
+    const double longitude = domy.cusp(angle.house);
     if (!std::isfinite(longitude)) continue;
     const double a = frame.angle(longitude);
     append_line(out, "", on_ray(frame.centre, kZodiacOuter, a),

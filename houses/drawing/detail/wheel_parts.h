@@ -20,10 +20,10 @@ struct Frame {
 };
 
 void draw_zodiac(std::string& out, const Frame& frame);
-void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 144> domy);
-void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 144> domy);
-void draw_house_numbers(std::string& out, const Frame& frame, std::span<const double, 144> domy);
-void draw_angles(std::string& out, const Frame& frame, std::span<const double, 144> domy);
+void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy);
+void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy);
+void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy);
+void draw_angles(std::string& out, const Frame& frame, DwadaPoints domy);
 void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody> bodies);
 
 // Placed labels as text elements of class "label", with a leader line from
