@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/dwady.h"
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "planets/detail/ephemeris.h"
 #include "planets/planets.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "core/dwady.h"
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "core/notation.h"
 #include "latsheet/grid.h"

@@ -94,6 +94,32 @@ void append_planets(std::string& out, const ChartPlanets& planets) {
   out += ']';
 }
 
+// "aspects": [{"a","b","aspect","angle","separation","orb","applying"}, ...].
+void append_aspects(std::string& out, const std::vector<aspects::Aspect>& found) {
+  append_key(out, "aspects");
+  out += '[';
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const aspects::Aspect& aspect = found[i];
+    if (i > 0) out += ',';
+    out += "{\"a\":";
+    append_string(out, aspect_point_id(aspect.a));
+    out += ",\"b\":";
+    append_string(out, aspect_point_id(aspect.b));
+    out += ",\"aspect\":";
+    append_string(out, aspects::kind_id(aspect.kind));
+    out += ",\"angle\":";
+    append_number(out, aspects::kind_angle(aspect.kind));
+    out += ",\"separation\":";
+    append_number(out, aspect.separation);
+    out += ",\"orb\":";
+    append_number(out, aspect.orb);
+    out += ",\"applying\":";
+    out += !aspect.applying ? "null" : *aspect.applying ? "true" : "false";
+    out += '}';
+  }
+  out += ']';
+}
+
 }  // namespace
 
 void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& chart) {
@@ -160,6 +186,8 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   if (chart.planets) {
     out += ',';
     append_planets(out, *chart.planets);
+    out += ',';
+    append_aspects(out, chart.planets->aspects);
   }
   out += ",\"notes\":[";
   for (std::size_t i = 0; i < chart.notes.size(); ++i) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "aspects/aspects.h"
 #include "planets/planets.h"
 
 namespace houses {
@@ -16,7 +18,18 @@ struct ChartPlanets {
   // House and dwada of each body, in planets::kBodies order; none for a body
   // without a position or when the division's points are not numbers.
   std::array<std::optional<planets::Placement>, planets::kBodyCount> placements;
+  // The aspects between the ten bodies (not the node), the ascendant and the
+  // midheaven (not between the two angles), their points numbered as in
+  // aspect_point_id.
+  std::vector<aspects::Aspect> aspects;
 };
+
+// The aspects' points: 0..9 the Sun to Pluto, 10 the ascendant, 11 the
+// midheaven. Their JSON names: "sun" ... "pluto", "ascendant", "midheaven".
+constexpr std::size_t kAspectPoints = 12;
+std::string_view aspect_point_id(std::size_t point);
+// Their Polish names, UTF-8: "Słońce" ... "Pluton", "ASC", "MC".
+std::string_view aspect_point_name(std::size_t point);
 
 // The body's Polish name in plain ASCII, for the report: "Slonce", "Ksiezyc",
 // "Merkury", "Wenus", "Mars", "Jowisz", "Saturn", "Uran", "Neptun", "Pluton",

@@ -26,12 +26,13 @@ std::string allowed_columns() {
 }  // namespace
 
 BatchRows::BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
-                     BirthFields defaults, bool with_planets)
+                     BirthFields defaults, bool with_planets, aspects::Orbs orbs)
     : reader_(input),
       where_(echoed(where)),
       format_(format),
       with_dwady_(with_dwady),
       with_planets_(with_planets),
+      orbs_(orbs),
       defaults_(defaults) {
   columns_.fill(-1);
 }
@@ -139,7 +140,7 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
     }
     const BirthRecord& chart_birth = std::get<BirthRecord>(birth);
     Chart chart = compute_chart(chart_birth);
-    if (with_planets_) add_planets(chart);
+    if (with_planets_) add_planets(chart, orbs_);
     if (format_ == Format::kJson) {
       append_chart_json(text, chart_birth, chart);
       text += '\n';

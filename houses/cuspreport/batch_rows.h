@@ -23,9 +23,10 @@ class BatchRows {
   //  where       how the input is named in messages ("births.csv")
   //  format      json or csv
   //  defaults    values for the columns the file does not have
-  //  with_planets  the bodies with their houses and dwady in every record
+  //  with_planets  the bodies with their houses and dwady in every record,
+  //                and their aspects within orbs
   BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
-            BirthFields defaults, bool with_planets = false);
+            BirthFields defaults, bool with_planets = false, aspects::Orbs orbs = {});
 
   enum class Status { kDone, kUsageError, kReadError, kWriteError };
 
@@ -52,6 +53,7 @@ class BatchRows {
   Format format_;
   bool with_dwady_;
   bool with_planets_;
+  aspects::Orbs orbs_;
   BirthFields defaults_;
   std::vector<std::string> header_;
   std::array<int, kFieldCount> columns_{};  // the column of each field, -1 for none

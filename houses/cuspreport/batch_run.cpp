@@ -66,7 +66,7 @@ int run_batch(const Options& options) {
     return usage_failure(message + " jest plikiem wejściowym; nic nie zostało zapisane");
   }
   BatchRows rows(input.source(), input.shown_name(), options.format, options.dwady,
-                 options.birth_fields(), options.planets);
+                 options.birth_fields(), options.planets, options.orbs);
   auto read_failure = [&] {
     report_error(kProgramName, "błąd odczytu " + input.shown_name() + ": " +
                                    system_reason(input.source().error()));

@@ -9,7 +9,6 @@
 #include "chart/chart_json.h"
 #include "chart/chart_svg.h"
 #include "chart/report_text.h"
-#include "chart/wheel_bodies.h"
 #include "cuspreport/destination.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/program.h"
@@ -47,10 +46,10 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
       return sink.write(text);
     }
     case Format::kSvg:
-      if (chart.planets) {
-        return write_chart_svg(sink, birth, chart, wheel_bodies(chart.planets->positions));
-      }
-      return write_chart_svg(sink, birth, chart);
+      return write_chart_svg(sink, birth, chart, options.mono);
+    case Format::kPng:
+    case Format::kPdf:
+      break;  // rendered before the file is opened
   }
   return false;
 }
@@ -121,8 +120,18 @@ int run_chart(const Options& options) {
     return 1;
   }
   Chart chart = compute_chart(birth);
-  if (options.planets) add_planets(chart);
-  if (!write_chart(destination.sink(), options, birth, chart) || !destination.commit()) {
+  if (options.planets) add_planets(chart, options.orbs);
+  // A PNG or PDF whose renderer cannot be loaded leaves the file as it was.
+  std::optional<drawing::Rendering> rendering;
+  if (options.format == Format::kPng) rendering = chart_png(birth, chart, options.mono);
+  if (options.format == Format::kPdf) rendering = chart_pdf(birth, chart, options.mono);
+  if (rendering && !rendering->error.empty()) {
+    report_error(kProgramName, rendering->error);
+    return 1;
+  }
+  const bool written = rendering ? destination.sink().write(rendering->bytes)
+                                 : write_chart(destination.sink(), options, birth, chart);
+  if (!written || !destination.commit()) {
     report_error(kProgramName,
                  "błąd zapisu " + destination.shown_name() + ": " + destination.reason());
     return 1;

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kHelp =
     "Użycie: cuspreport   (bez argumentów: pytania na konsoli, raport w \"dwady.txt\")\n"
     "   lub: cuspreport --date RRRR-MM-DD --time GG:MM --zone H --summer tak|nie\n"
-    "            --lon DŁUGOŚĆ --lat SZEROKOŚĆ [--format text|json|csv|svg] [-o PLIK]\n"
+    "            --lon DŁUGOŚĆ --lat SZEROKOŚĆ [--format text|json|csv|svg|png|pdf]\n"
+    "            [-o PLIK]\n"
     "   lub: cuspreport --date RRRR-MM-DD --time GG:MM --place MIEJSCOWOŚĆ [...]\n"
     "   lub: cuspreport --batch PLIK.csv --format json|csv [-o PLIK]\n"
     "   lub: cuspreport --find-place NAZWA\n"
@@ -34,13 +35,18 @@ constexpr std::string_view kHelp =
     "                         \"Nowa Wieś, mazowieckie\", \"Paris, US\" lub id z listy;\n"
     "                         --lon, --lat i --zone mają pierwszeństwo\n"
     "  --find-place NAZWA     lista pasujących miejscowości\n"
-    "  --format F             text (raport, domyślnie), json, csv lub svg (koło\n"
-    "                         domów z dwadami jako rysunek)\n"
+    "  --format F             text (raport, domyślnie), json, csv, svg (koło domów\n"
+    "                         z dwadami jako rysunek), png (ten rysunek jako obraz)\n"
+    "                         lub pdf (strona A4: koło i tabele; png i pdf w Linuksie)\n"
+    "  --mono                 koło czarno-białe, do druku\n"
     "  -o, --output PLIK      plik wyniku, - to standardowe wyjście (domyślnie\n"
     "                         \"dwady.txt\" dla text, standardowe wyjście dla reszty)\n"
     "  --dwady                w csv także 144 dwady\n"
     "  --planets              także Słońce, Księżyc, planety i węzeł średni: ich\n"
-    "                         pozycje, domy i dwady (w każdym formacie)\n"
+    "                         pozycje, domy i dwady (w każdym formacie) oraz aspekty\n"
+    "  --orbs LISTA           orby aspektów w stopniach, np. conjunction=8,\n"
+    "                         opposition=8,square=7,trine=7,sextile=5,luminaries=2\n"
+    "                         (luminaries: dodatek dla Słońca i Księżyca)\n"
     "  --batch PLIK           karty z pliku CSV (- to standardowe wejście), nagłówek\n"
     "                         z kolumn name,date,time,calendar,zone,summer,lon,lat\n"
     "  -q, --quiet            bez podsumowania na standardowym wyjściu\n"
@@ -115,17 +121,19 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   CLI::Option* format_option = app.add_option("--format", format);
   CLI::Option* output_option = app.add_option("-o,--output", output);
   CLI::Option* batch_option = app.add_option("--batch", batch);
-  std::string place, find_place;
+  std::string place, find_place, orbs;
+  CLI::Option* orbs_option = app.add_option("--orbs", orbs);
   CLI::Option* place_option = app.add_option("--place", place);
   CLI::Option* find_place_option = app.add_option("--find-place", find_place);
-  valued.insert(valued.end(),
-                {format_option, output_option, batch_option, place_option, find_place_option});
+  valued.insert(valued.end(), {format_option, output_option, batch_option, place_option,
+                               find_place_option, orbs_option});
   bool help = false, version = false;
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
   app.add_flag("--dwady", options.dwady);
   app.add_flag("--planets", options.planets);
   app.add_flag("-q,--quiet", options.quiet);
+  app.add_flag("--mono", options.mono);
 
   try {
     app.parse(argc, argv);
@@ -152,9 +160,19 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     }
     if (known == nullptr) {
       return UsageError{"opcja --format: nieprawidłowa wartość " + in_quotes(format) +
-                        "; dozwolone: text, json, csv lub svg"};
+                        "; dozwolone: text, json, csv, svg, png lub pdf"};
     }
     options.format = known->format;
+  }
+
+  if (orbs_option->count() > 0) {
+    auto parsed = aspects::parse_orbs(orbs);
+    if (const std::string* error = std::get_if<std::string>(&parsed)) {
+      return UsageError{"opcja --orbs: " + *error};
+    }
+    if (!options.planets)
+      return UsageError{"opcja --orbs wymaga --planets (aspekty są między planetami)"};
+    options.orbs = std::get<aspects::Orbs>(parsed);
   }
 
   if (help) {
@@ -170,7 +188,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
           "opcja --batch wymaga --format json lub --format csv (raport tekstowy jest dla "
           "jednej karty)"};
     }
-    if (options.format == Format::kSvg) {
+    if (is_picture(options.format)) {
       return UsageError{
           "opcja --batch wymaga --format json lub --format csv (koło domów rysuje się dla "
           "jednej karty)"};

@@ -8,20 +8,28 @@
 #include <string_view>
 #include <variant>
 
+#include "aspects/aspects.h"
 #include "cuspreport/birth_fields.h"
 
 namespace houses::cuspreport {
 
 // Output formats, by the name --format takes.
-enum class Format { kText, kJson, kCsv, kSvg };
+enum class Format { kText, kJson, kCsv, kSvg, kPng, kPdf };
 struct FormatName {
   Format format;
   std::string_view name;
 };
-constexpr std::array<FormatName, 4> kFormats = {{{Format::kText, "text"},
+constexpr std::array<FormatName, 6> kFormats = {{{Format::kText, "text"},
                                                  {Format::kJson, "json"},
                                                  {Format::kCsv, "csv"},
-                                                 {Format::kSvg, "svg"}}};
+                                                 {Format::kSvg, "svg"},
+                                                 {Format::kPng, "png"},
+                                                 {Format::kPdf, "pdf"}}};
+
+// The formats that draw the wheel: one chart only.
+constexpr bool is_picture(Format format) {
+  return format == Format::kSvg || format == Format::kPng || format == Format::kPdf;
+}
 
 struct Options {
   enum class Action { kChart, kBatch, kFindPlace, kHelp, kVersion };
@@ -37,6 +45,8 @@ struct Options {
   bool dwady = false;                     // --dwady: the 144 dwady in CSV too
   bool planets = false;                   // --planets: the Sun, the Moon and the planets too
   bool quiet = false;                     // -q: no summary
+  bool mono = false;                      // --mono: the wheel in black and white
+  aspects::Orbs orbs;                     // --orbs, or the defaults
 
   // The birth values given as options, to be checked as a record.
   BirthFields birth_fields() const;

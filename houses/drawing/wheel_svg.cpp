@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "drawing/detail/glyphs.h"
 #include "drawing/detail/svg_text.h"
 #include "drawing/detail/text_box.h"
 #include "drawing/detail/wheel_parts.h"
+#include "drawing/detail/wheel_picture.h"
 
 namespace houses::drawing {
 namespace {
@@ -17,14 +19,12 @@ constexpr double kTitleSize = 20;
 constexpr double kTitleLineSize = 15;
 constexpr double kTitleLeading = 5;  // between the title block's lines
 
-constexpr const char* kFonts = "DejaVu Sans, Verdana, Arial, Helvetica, sans-serif";
-
 double title_size(std::size_t line) { return line == 0 ? kTitleSize : kTitleLineSize; }
 
 // The title block's lines, top to bottom; returns the height it takes.
 double draw_title(std::string& out, std::span<const std::string> title) {
   double bottom = kMargin;
-  out.append("<g id=\"title-block\">\n");
+  out.append("<g id=\"title-block\" fill=\"#000000\">\n");
   for (std::size_t i = 0; i < title.size(); ++i) {
     // A line too long for the picture is set smaller until it fits.
     double size = title_size(i);
@@ -50,40 +50,82 @@ void append_title_element(std::string& out, std::span<const std::string> title) 
 
 }  // namespace
 
-std::string wheel_svg(const Wheel& wheel) {
-  std::string title_block;
-  const double top = draw_title(title_block, wheel.title);
-  const double height = top + kWidth;
+namespace detail {
 
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out.append("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:lang=\"pl\"");
+WheelPicture draw_wheel(const Wheel& wheel) {
+  WheelPicture picture;
+  const double top = draw_title(picture.content, wheel.title);
+  picture.width = kWidth;
+  picture.height = top + kWidth;
+
+  // Without an ascendant the wheel is drawn with cusp 1 on the left, and
+  // without either with 0 degrees Aries there.
+  const double ascendant = std::isfinite(wheel.angles.ascendant) ? wheel.angles.ascendant
+                           : std::isfinite(wheel.domy[0])        ? wheel.domy[0]
+                                                                 : 0.0;
+  const Frame frame{{kWidth / 2, top + kWidth / 2}, ascendant, Palette{wheel.mono}};
+  picture.centre = frame.centre;
+  std::string& out = picture.content;
+  draw_zodiac(out, frame);
+  draw_dwady(out, frame, wheel.domy);
+  draw_cusps(out, frame, wheel.domy, wheel.angles);
+  draw_house_numbers(out, frame, wheel.domy);
+  draw_cusp_labels(out, frame, wheel.domy, wheel.angles);
+  draw_aspects(out, frame, wheel.bodies, wheel.aspects);
+  draw_bodies(out, frame, wheel.bodies, wheel.domy, wheel.angles);
+  return picture;
+}
+
+std::string svg_root(double width, double height, std::string_view width_text,
+                     std::string_view height_text) {
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  out.append("xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" xml:lang=\"pl\"");
   out.append(" width=\"");
-  append_number(out, kWidth);
+  out.append(width_text);
   out.append("\" height=\"");
-  append_number(out, height);
+  out.append(height_text);
   out.append("\" viewBox=\"0 0 ");
-  append_number(out, kWidth);
+  append_number(out, width);
   out.push_back(' ');
   append_number(out, height);
   out.append("\" font-family=\"");
   out.append(kFonts);
+  out.append("\"");
+  return out;
+}
+
+Document wheel_document(const Wheel& wheel) {
+  const WheelPicture picture = draw_wheel(wheel);
+  std::string width, height;
+  append_number(width, picture.width);
+  append_number(height, picture.height);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out.append(svg_root(picture.width, picture.height, width, height));
+  out.append(" data-centre=\"");
+  append_number(out, picture.centre.x);
+  out.push_back(' ');
+  append_number(out, picture.centre.y);
   out.append("\">\n");
   append_title_element(out, wheel.title);
+  out.append(glyph_definitions(picture.content));
   out.append("<rect id=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" ");
   out.append("fill=\"#ffffff\"/>\n");
-  out.append(title_block);
-
-  // Without an ascendant the wheel is drawn with 0 degrees Aries on the left.
-  const double ascendant = std::isfinite(wheel.domy[0]) ? wheel.domy[0] : 0.0;
-  const Frame frame{{kWidth / 2, top + kWidth / 2}, ascendant};
-  draw_zodiac(out, frame);
-  draw_dwady(out, frame, wheel.domy);
-  draw_cusps(out, frame, wheel.domy);
-  draw_house_numbers(out, frame, wheel.domy);
-  draw_angles(out, frame, wheel.domy);
-  draw_bodies(out, frame, wheel.bodies);
+  out.append(picture.content);
   out.append("</svg>\n");
-  return out;
+  return {std::move(out), picture.width, picture.height};
+}
+
+}  // namespace detail
+
+std::string wheel_svg(const Wheel& wheel) { return wheel_document(wheel).svg; }
+
+Rendering wheel_png(const Wheel& wheel, double scale) {
+  const Document document = wheel_document(wheel);
+  return render_png(document.svg, document.width, document.height, scale);
+}
+
+Rendering page_pdf(const Wheel& wheel, std::span<const PageTable> tables) {
+  return render_pdf(page_svg(wheel, tables), kPageWidth, kPageHeight);
 }
 
 bool write_wheel_svg(const Wheel& wheel, ByteSink& sink) { return sink.write(wheel_svg(wheel)); }

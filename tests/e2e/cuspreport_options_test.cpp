@@ -174,7 +174,8 @@ TEST(CuspreportOptions, InvalidValuesAreRefusedAndNothingIsWritten) {
        "opcja --lat: nieprawidłowa wartość \"95\"; dozwolone: stopnie, minuty i litera N lub S"},
       {"--lat", "52N75", "od -90 do 90 stopni bez granic"},
       {"--format", "xml",
-       "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json, csv lub svg"},
+       "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json, csv, svg, png lub "
+       "pdf"},
       {"--date", "", "opcja --date: nieprawidłowa wartość \"\""},
   };
   const std::vector<std::pair<std::string, std::string>> good = {

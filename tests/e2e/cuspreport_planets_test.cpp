@@ -115,7 +115,8 @@ TEST(CuspreportPlanets, WheelDrawsTheBodies) {
   const RunResult without =
       run_program(kCuspreport, with(kWarsaw, {"--format", "svg", "-o", "-"}), {});
   ASSERT_TRUE(without.exited(0)) << without.err;
-  for (const char* label : {">Sł<", ">Jo<", ">Wę<", "26°Ta18′"}) {
+  for (const char* label : {"data-body=\"sun\"", "data-body=\"jupiter\"", "data-body=\"mean_node\"",
+                            "#glyph-mean_node", "data-aspect="}) {
     EXPECT_NE(with_planets.out.find(label), std::string::npos) << label;
     EXPECT_EQ(without.out.find(label), std::string::npos) << label;
   }

@@ -150,7 +150,8 @@ TEST(ChartPlanets, JsonPlanetsReadBackExactly) {
   append_chart_json(text, birth, chart);
   const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
   EXPECT_EQ(json.rbegin().key(), "notes");
-  EXPECT_EQ(std::next(json.rbegin()).key(), "planets");
+  EXPECT_EQ(std::next(json.rbegin()).key(), "aspects");
+  EXPECT_EQ(std::next(json.rbegin(), 2).key(), "planets");
   ASSERT_EQ(json["planets"].size(), static_cast<std::size_t>(kBodyCount));
   for (int i = 0; i < kBodyCount; ++i) {
     const auto& object = json["planets"][i];

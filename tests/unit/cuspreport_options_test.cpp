@@ -81,9 +81,11 @@ TEST(CuspreportOptionsParse, UsageErrors) {
       {{"--date", "1", "--date", "2"}, "opcja --date może być podana tylko raz"},
       {{"-o", "a", "--output", "b"}, "opcja --output może być podana tylko raz"},
       {{"--format", "xml"},
-       "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json, csv lub svg"},
+       "opcja --format: nieprawidłowa wartość \"xml\"; dozwolone: text, json, csv, svg, png lub "
+       "pdf"},
       {{"--format", "JSON"},
-       "opcja --format: nieprawidłowa wartość \"JSON\"; dozwolone: text, json, csv lub svg"},
+       "opcja --format: nieprawidłowa wartość \"JSON\"; dozwolone: text, json, csv, svg, png lub "
+       "pdf"},
       {{"--batch", "-"},
        "opcja --batch wymaga --format json lub --format csv (raport tekstowy jest dla jednej "
        "karty)"},

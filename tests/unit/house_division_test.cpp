@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dwady.h"
+#include "chart/dwada_division.h"
 #include "latsheet/grid.h"
 
 namespace houses {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "core/dwady.h"
+#include "chart/dwada_division.h"
 #include "core/house_division.h"
 #include "planets/planets.h"
 

@@ -20,7 +20,7 @@ void collect_error(void* context, xmlErrorPtr error) {
             as_string(reinterpret_cast<const xmlChar*>(error->message));
 }
 
-void collect(xmlNodePtr node, std::vector<SvgElement>& elements) {
+void collect(xmlNodePtr node, std::vector<SvgElement>& elements, int parent) {
   for (; node != nullptr; node = node->next) {
     if (node->type != XML_ELEMENT_NODE) continue;
     SvgElement element;
@@ -37,8 +37,9 @@ void collect(xmlNodePtr node, std::vector<SvgElement>& elements) {
     xmlChar* text = xmlNodeGetContent(node);
     element.text = as_string(text);
     xmlFree(text);
+    element.parent = parent;
     elements.push_back(std::move(element));
-    collect(node->children, elements);
+    collect(node->children, elements, static_cast<int>(elements.size()) - 1);
   }
 }
 
@@ -77,6 +78,15 @@ const SvgElement* SvgDocument::with_id(const std::string& id) const {
   return nullptr;
 }
 
+std::string SvgDocument::inherited(const SvgElement& element, const std::string& attribute) const {
+  for (const SvgElement* e = &element; e != nullptr;
+       e = e->parent < 0 ? nullptr : &elements[static_cast<std::size_t>(e->parent)]) {
+    const auto found = e->attributes.find(attribute);
+    if (found != e->attributes.end()) return found->second;
+  }
+  return "";
+}
+
 std::optional<SvgDocument> parse_svg(const std::string& text, std::string& errors) {
   xmlParserCtxtPtr context = xmlNewParserCtxt();
   xmlSetStructuredErrorFunc(&errors, collect_error);
@@ -87,7 +97,7 @@ std::optional<SvgDocument> parse_svg(const std::string& text, std::string& error
   std::optional<SvgDocument> document;
   if (well_formed) {
     document.emplace();
-    collect(xmlDocGetRootElement(doc), document->elements);
+    collect(xmlDocGetRootElement(doc), document->elements, -1);
   }
   xmlFreeDoc(doc);
   xmlFreeParserCtxt(context);

@@ -1,35 +1,50 @@
-// The wheel read back as XML: its cusps, dwady, signs and bodies at their
-// longitudes, the angles labelled as in the report, no two texts on top of
-// each other however narrow the houses, and the same bytes for the same chart.
+// The wheel read back as XML: its cusps, angles, dwady, signs and bodies at
+// their longitudes, every cusp's and body's position as the report writes
+// it, every body's label inside its house and no two texts or glyphs on
+// top of each other however narrow the houses, the aspects' lines, colour
+// and black and white, and the same bytes for the same chart.
 #include "drawing/wheel_svg.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/notation.h"
+#include "drawing/detail/glyph_outlines.h"
 #include "drawing/detail/text_box.h"
 #include "drawing/detail/wheel_geometry.h"
 #include "files/text_stream.h"
+#include "planets/planets.h"
 #include "svg_document.h"
 #include "wheel_charts.h"
+#include "wheel_checks.h"
 
 namespace houses::wheel_test {
 namespace {
 
 using drawing::Wheel;
+using drawing::WheelAspect;
 using drawing::WheelBody;
 namespace detail = drawing::detail;
 
 constexpr double kTolerance = 0.01;  // degrees
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kSliver = 2.5;      // degrees: no label fits a narrower house
 
 const ChartCase kEquator = {"equator", 2000, 1, 1, 12.0, 0.0, 0.001};
 const ChartCase kBuenosAires = {"buenos_aires",   1985, 7, 9, 11.0, -(58 + 23 / 60.0),
                                 -(34 + 36 / 60.0)};
 const ChartCase kSouthPolar = {"south_polar", 2010, 12, 21, 3.5, 166.67, -77.85};
+// In the tropics with the midheaven north of the zenith cusp 1 is 6.5
+// degrees from the ascendant.
+const ChartCase kTropics = {"tropics", 2000, 6, 1, 12.0, 72 + 50 / 60.0, 10.0};
+
+const char* const kSigns[] = {"aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
+                              "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
 
 SvgDocument draw(const Wheel& wheel) {
   std::string errors;
@@ -38,28 +53,22 @@ SvgDocument draw(const Wheel& wheel) {
   return document ? *document : SvgDocument{};
 }
 
-// Difference of two directions in degrees, in [0, 180].
-double apart(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
-}
-
 struct Centre {
   double x, y;
 };
 Centre centre_of(const SvgDocument& document) {
-  const SvgElement* circle = document.with_id("zodiac-inner");
-  if (circle == nullptr) {
-    ADD_FAILURE() << "no zodiac-inner circle";
-    return {0, 0};
-  }
-  return {circle->number("cx"), circle->number("cy")};
+  std::istringstream at(document.elements.front().attributes.at("data-centre"));
+  Centre c{0, 0};
+  at >> c.x >> c.y;
+  return c;
 }
 
-// Direction of a point from the centre, counter-clockwise from the right.
-double direction(Centre c, double x, double y) {
-  double a = std::atan2(c.y - y, x - c.x) * kDegrees;
-  return a < 0 ? a + 360 : a;
+double direction(Centre c, double x, double y) { return wheel_test::direction(c.x, c.y, x, y); }
+
+// Difference of two directions in degrees, in [0, 180].
+double apart(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
 }
 
 // Where the picture must draw a longitude: the ascendant on the left,
@@ -76,40 +85,106 @@ void expect_radial(const SvgElement& line, Centre c, double expected, const std:
       << what << " outer end";
 }
 
-detail::Box box_of(const SvgElement& text) {
-  const auto anchor = text.attributes.count("text-anchor") ? text.attributes.at("text-anchor") : "";
-  const bool bold =
-      text.attributes.count("font-weight") && text.attributes.at("font-weight") == "bold";
-  return detail::text_box(text.text, text.number("font-size"), bold, text.number("x"),
-                          text.number("y"),
-                          anchor == "middle" ? detail::Anchor::kMiddle
-                          : anchor == "end"  ? detail::Anchor::kEnd
-                                             : detail::Anchor::kStart);
+const detail::GlyphOutline* outline(const std::string& name) {
+  for (const auto& glyph : detail::kGlyphOutlines) {
+    if (glyph.name == name) return &glyph;
+  }
+  return nullptr;
+}
+
+// Every text and glyph the picture shows, with the box the picture's own
+// estimates give it (the browser's boxes are checked against the same in
+// the end-to-end tests).
+struct Item {
+  const SvgElement* element;
+  std::string what;  // the text, or "#glyph-NAME"
+  std::string body;  // data-body of its label, "" for the rest
+  Box box;
+};
+
+std::vector<Item> items(const SvgDocument& doc) {
+  std::vector<Item> found;
+  for (const SvgElement& e : doc.elements) {
+    if (e.name == "text") {
+      const auto anchor = e.attributes.count("text-anchor") ? e.attributes.at("text-anchor") : "";
+      const bool bold =
+          e.attributes.count("font-weight") && e.attributes.at("font-weight") == "bold";
+      const detail::Box b =
+          detail::text_box(e.text, e.number("font-size"), bold, e.number("x"), e.number("y"),
+                           anchor == "middle" ? detail::Anchor::kMiddle
+                           : anchor == "end"  ? detail::Anchor::kEnd
+                                              : detail::Anchor::kStart);
+      found.push_back(
+          {&e, e.text, doc.inherited(e, "data-body"), {b.left, b.top, b.right, b.bottom}});
+    } else if (e.name == "use") {
+      const std::string href = e.attributes.at("xlink:href");
+      const detail::GlyphOutline* glyph = outline(href.substr(7));
+      EXPECT_NE(glyph, nullptr) << href;
+      if (glyph == nullptr) continue;
+      double x = 0, y = 0, scale = 0;
+      EXPECT_EQ(std::sscanf(e.attributes.at("transform").c_str(), "translate(%lf %lf) scale(%lf)",
+                            &x, &y, &scale),
+                3)
+          << e.attributes.at("transform");
+      const double w = glyph->width * scale / 2, h = glyph->height * scale / 2;
+      found.push_back({&e, href, doc.inherited(e, "data-body"), {x - w, y - h, x + w, y + h}});
+    }
+  }
+  return found;
+}
+
+// Distances from the centre of a box's nearest and farthest corners.
+std::pair<double, double> reach(const Box& b, Centre c) {
+  double nearest = std::numeric_limits<double>::infinity(), farthest = 0;
+  for (const double x : {b.left, b.right}) {
+    for (const double y : {b.top, b.bottom}) {
+      nearest = std::min(nearest, std::hypot(x - c.x, y - c.y));
+      farthest = std::max(farthest, std::hypot(x - c.x, y - c.y));
+    }
+  }
+  // A box straddling a ray from the centre comes nearer than its corners.
+  if (b.left <= c.x && c.x <= b.right)
+    nearest = std::min({nearest, std::fabs(b.top - c.y), std::fabs(b.bottom - c.y)});
+  if (b.top <= c.y && c.y <= b.bottom)
+    nearest = std::min({nearest, std::fabs(b.left - c.x), std::fabs(b.right - c.x)});
+  return {nearest, farthest};
 }
 
 class WheelOfChart : public ::testing::TestWithParam<ChartCase> {};
 
-TEST_P(WheelOfChart, CuspsAndDwadyAtTheirLongitudes) {
+TEST_P(WheelOfChart, CuspsAnglesAndDwadyAtTheirLongitudes) {
   const auto domy = chart_domy(GetParam());
-  const SvgDocument doc = draw({domy, {}, kPolishTitle});
+  const auto angles = chart_wheel_angles(GetParam());
+  const SvgDocument doc = draw({domy, angles, {}, {}, kPolishTitle});
   const Centre c = centre_of(doc);
+  const SvgElement* zodiac = doc.with_id("zodiac-inner");
+  ASSERT_NE(zodiac, nullptr);
+  EXPECT_EQ(zodiac->number("cx"), c.x);
+  EXPECT_EQ(zodiac->number("cy"), c.y);
 
-  const auto cusps = doc.with_class("cusp");
-  ASSERT_EQ(cusps.size(), 12u);
-  for (int house = 1; house <= 12; ++house) {
-    const SvgElement* line = doc.with_id("cusp-" + std::to_string(house));
-    ASSERT_NE(line, nullptr) << "cusp " << house;
-    EXPECT_EQ(line->name, "line");
-    expect_radial(*line, c, expected_direction(domy[12 * (house - 1)], domy[0]),
-                  "cusp " + std::to_string(house));
+  std::set<std::string> cusps;
+  for (const SvgElement& e : doc.elements) {
+    if (!e.attributes.count("data-cusp")) continue;
+    const std::string n = e.attributes.at("data-cusp");
+    cusps.insert(n);
+    EXPECT_EQ(e.name, "line");
+    expect_radial(e, c, expected_direction(domy[12 * (std::stoi(n) - 1)], angles.ascendant),
+                  "cusp " + n);
   }
-  // The ascendant is on the left, and only the four angles are heavy.
-  const SvgElement* ascendant = doc.with_id("cusp-1");
-  ASSERT_NE(ascendant, nullptr);
+  EXPECT_EQ(cusps.size(), 12u);
+  // The true angles: the ascendant on the left.
+  const std::pair<const char*, double> expected_angles[] = {{"ascendant", angles.ascendant},
+                                                            {"midheaven", angles.midheaven},
+                                                            {"descendant", angles.descendant},
+                                                            {"imum_coeli", angles.imum_coeli}};
+  for (const auto& [name, longitude] : expected_angles) {
+    const SvgElement* line = doc.with_id(std::string("angle-") + name);
+    ASSERT_NE(line, nullptr) << name;
+    EXPECT_EQ(line->attributes.at("data-angle"), name);
+    expect_radial(*line, c, expected_direction(longitude, angles.ascendant), name);
+  }
+  const SvgElement* ascendant = doc.with_id("angle-ascendant");
   EXPECT_LE(apart(direction(c, ascendant->number("x2"), ascendant->number("y2")), 180), kTolerance);
-  std::vector<std::string> angles;
-  for (const SvgElement* e : doc.with_class("angle")) angles.push_back(e->attributes.at("id"));
-  EXPECT_EQ(angles, (std::vector<std::string>{"cusp-1", "cusp-4", "cusp-7", "cusp-10"}));
 
   ASSERT_EQ(doc.with_class("dwada").size(), 144u);
   for (int house = 1; house <= 12; ++house) {
@@ -117,95 +192,287 @@ TEST_P(WheelOfChart, CuspsAndDwadyAtTheirLongitudes) {
       const std::string id = "dwada-" + std::to_string(house) + "-" + std::to_string(dwada);
       const SvgElement* tick = doc.with_id(id);
       ASSERT_NE(tick, nullptr) << id;
-      expect_radial(*tick, c, expected_direction(domy[12 * (house - 1) + dwada - 1], domy[0]), id);
+      expect_radial(*tick, c,
+                    expected_direction(domy[12 * (house - 1) + dwada - 1], angles.ascendant), id);
     }
   }
 }
 
-TEST_P(WheelOfChart, SignsCounterClockwiseFromTheAscendant) {
+TEST_P(WheelOfChart, SignGlyphsCounterClockwiseFromTheAscendant) {
   const auto domy = chart_domy(GetParam());
-  const SvgDocument doc = draw({domy, {}, {}});
+  const auto angles = chart_wheel_angles(GetParam());
+  const SvgDocument doc = draw({domy, angles, {}, {}, {}});
   const Centre c = centre_of(doc);
-  const char* signs[] = {"Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
   for (int j = 0; j < 12; ++j) {
-    const SvgElement* name = doc.with_id(std::string("sign-") + signs[j]);
-    ASSERT_NE(name, nullptr) << signs[j];
-    EXPECT_EQ(name->text, signs[j]);
-    // The name is centred on the middle of its sign.
-    const detail::Box box = box_of(*name);
-    const double a = direction(c, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
-    EXPECT_LE(apart(a, expected_direction(30.0 * j + 15, domy[0])), kTolerance) << signs[j];
+    const SvgElement* sign = doc.with_id(std::string("sign-") + kSigns[j]);
+    ASSERT_NE(sign, nullptr) << kSigns[j];
+    EXPECT_EQ(sign->attributes.at("xlink:href"), std::string("#glyph-") + kSigns[j]);
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(sign->attributes.at("transform").c_str(), "translate(%lf %lf)", &x, &y),
+              2);
+    EXPECT_LE(apart(direction(c, x, y), expected_direction(30.0 * j + 15, angles.ascendant)),
+              kTolerance)
+        << kSigns[j];
   }
   // Graduation: a boundary every 30 degrees, a long tick every other 10, a
-  // short one every other 5.
+  // short one every other 5, a small one every other degree.
   EXPECT_EQ(doc.with_class("sign-boundary").size(), 12u);
   EXPECT_EQ(doc.with_class("tick-10").size(), 24u);
   EXPECT_EQ(doc.with_class("tick-5").size(), 36u);
+  EXPECT_EQ(doc.with_class("tick-1").size(), 288u);
   for (const SvgElement* tick : doc.with_class("sign-boundary")) {
     const double a = direction(c, tick->number("x1"), tick->number("y1"));
-    const double longitude = std::fmod(a - 180 + domy[0] + 720, 360);
+    const double longitude = std::fmod(a - 180 + angles.ascendant + 720, 360);
     EXPECT_LE(apart(longitude, 30 * std::round(longitude / 30)), kTolerance) << longitude;
   }
 }
 
-TEST_P(WheelOfChart, NoTextOverlapsAnother) {
+// Bodies crowding the ascendant, the imum coeli, the descendant and the
+// midheaven, half of them across the wheel.
+TEST_P(WheelOfChart, EveryLabelInItsHouseAndNoneOnAnother) {
   const auto domy = chart_domy(GetParam());
-  // Bodies crowding the ascendant, the midheaven and both their opposites.
-  for (const int cusp : {0, 36, 108, 120}) {
-    const std::vector<WheelBody> bodies = crowded_bodies(domy[cusp]);
-    const SvgDocument doc = draw({domy, bodies, kPolishTitle});
+  const auto angles = chart_wheel_angles(GetParam());
+  for (const double around :
+       {angles.ascendant, angles.imum_coeli, angles.descendant, angles.midheaven}) {
+    SCOPED_TRACE("bodies at " + std::to_string(around));
+    const std::vector<WheelBody> bodies = crowded_bodies(around);
+    const SvgDocument doc = draw({domy, angles, bodies, {}, kPolishTitle});
     const Centre c = centre_of(doc);
+    std::array<double, 12> cusp_directions;
+    for (int h = 1; h <= 12; ++h) {
+      cusp_directions[h - 1] = expected_direction(domy[12 * (h - 1)], angles.ascendant);
+    }
+    const std::vector<Item> all = items(doc);
+    // Beyond the polar circles a house can be a fraction of a degree, too
+    // narrow for even the smallest label: its labels are centred on it and
+    // may meet those of the sliver beside it.
+    const auto in_sliver = [&](const Item& item) {
+      if (item.body.empty()) return false;
+      for (const WheelBody& b : bodies) {
+        if (b.name != item.body) continue;
+        const Arc arc =
+            house_arc(cusp_directions, planets::place_in_houses(b.longitude, domy)->house);
+        return ahead(arc.from, arc.to) < kSliver;
+      }
+      return false;
+    };
+    std::map<std::string, int> lines_of;
     const SvgElement& root = doc.elements.front();
-    std::vector<const SvgElement*> texts;
-    for (const SvgElement& e : doc.elements) {
-      if (e.name == "text") texts.push_back(&e);
-    }
-    ASSERT_EQ(texts.size(), kPolishTitle.size() + 12 + 12 + 2 * 4 + 2 * bodies.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const detail::Box a = box_of(*texts[i]);
-      EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= root.number("width") &&
-                  a.bottom <= root.number("height"))
-          << "\"" << texts[i]->text << "\" leaves the picture";
-      for (std::size_t j = i + 1; j < texts.size(); ++j) {
-        EXPECT_FALSE(detail::overlap(a, box_of(*texts[j])))
-            << "\"" << texts[i]->text << "\" and \"" << texts[j]->text
-            << "\" overlap, bodies at cusp " << cusp / 12 + 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const Item& a = all[i];
+      EXPECT_TRUE(a.box.left >= 0 && a.box.top >= 0 && a.box.right <= root.number("width") &&
+                  a.box.bottom <= root.number("height"))
+          << a.what << " leaves the picture";
+      for (std::size_t j = i + 1; j < all.size(); ++j) {
+        if (in_sliver(a) && in_sliver(all[j])) continue;
+        EXPECT_FALSE(boxes_overlap(a.box, all[j].box))
+            << a.what << " (" << a.body << ") and " << all[j].what << " (" << all[j].body
+            << ") overlap";
       }
-    }
-    // Each ring's labels stay in their ring: house numbers inside the inner
-    // circle, bodies between the dwada ring and the zodiac, the angles
-    // outside the zodiac.
-    for (const SvgElement* text : doc.with_class("label")) {
-      const detail::Box b = box_of(*text);
-      double nearest = std::numeric_limits<double>::infinity(), farthest = 0;
-      for (const double x : {b.left, b.right}) {
-        for (const double y : {b.top, b.bottom}) {
-          const double r = std::hypot(x - c.x, y - c.y);
-          nearest = std::min(nearest, r);
-          farthest = std::max(farthest, r);
+      const auto [nearest, farthest] = reach(a.box, c);
+      if (!a.body.empty()) {
+        ++lines_of[a.body];
+        // Between the dwada ring and the zodiac, inside its body's house.
+        EXPECT_GT(nearest, detail::kDwadaOuter) << a.body << " " << a.what;
+        EXPECT_LT(farthest, detail::kZodiacInner) << a.body << " " << a.what;
+        double longitude = 0;
+        for (const WheelBody& b : bodies) {
+          if (b.name == a.body) longitude = b.longitude;
         }
+        const auto placed = planets::place_in_houses(longitude, domy);
+        ASSERT_TRUE(placed);
+        const Arc arc = house_arc(cusp_directions, placed->house);
+        if (in_sliver(a)) {
+          // Too narrow for any label: centred on the house.
+          const double middle =
+              direction(c, (a.box.left + a.box.right) / 2, (a.box.top + a.box.bottom) / 2);
+          EXPECT_LE(ahead(arc.from, middle), ahead(arc.from, arc.to) + 1e-9)
+              << a.body << " " << a.what;
+          continue;
+        }
+        EXPECT_TRUE(box_in_arc(a.box, c.x, c.y, arc.from, arc.to))
+            << a.body << " " << a.what << " leaves house " << placed->house << " (" << arc.from
+            << " to " << arc.to << "), box " << a.box.left << " " << a.box.top << " " << a.box.right
+            << " " << a.box.bottom << ", centre " << c.x << " " << c.y;
       }
-      const std::string id = text->attributes.at("id");
-      if (id.rfind("house-", 0) == 0) {
-        EXPECT_LT(farthest, detail::kInner) << id;
-      } else if (id.rfind("body-", 0) == 0) {
-        EXPECT_GT(nearest, detail::kDwadaOuter) << id;
-        EXPECT_LT(farthest, detail::kZodiacInner) << id;
-      } else {
-        EXPECT_GT(nearest, detail::kZodiacOuter) << id;
+      const std::string id =
+          a.element->attributes.count("id") ? a.element->attributes.at("id") : "";
+      const std::string group = doc.inherited(*a.element, "id");
+      if (group.rfind("house-", 0) == 0) {
+        EXPECT_GT(nearest, detail::kInner) << group;
+        EXPECT_LT(farthest, detail::kDwadaInner) << group;
       }
+      if (group.rfind("cusp-", 0) == 0 || group.rfind("label-", 0) == 0) {
+        EXPECT_GT(nearest, detail::kZodiacOuter) << group;
+      }
+    }
+    EXPECT_EQ(lines_of.size(), bodies.size());
+    for (const WheelBody& b : bodies) {
+      EXPECT_EQ(lines_of[b.name], b.retrograde ? 5 : 4) << b.name;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, WheelOfChart,
                          ::testing::Values(kWarsaw, kEquator, kPolar69, kPolar70, kBuenosAires,
-                                           kSouthPolar),
+                                           kSouthPolar, kTropics),
                          [](const auto& info) { return info.param.name; });
+
+// The texts of a label's group, glyphs as "#glyph-NAME", in order.
+std::vector<std::string> group_contents(const SvgDocument& doc, const std::string& attribute,
+                                        const std::string& value) {
+  std::vector<std::string> contents;
+  for (const SvgElement& e : doc.elements) {
+    if (e.name != "text" && e.name != "use") continue;
+    if (doc.inherited(e, attribute) != value) continue;
+    contents.push_back(e.name == "text" ? e.text : e.attributes.at("xlink:href"));
+  }
+  return contents;
+}
+
+std::vector<std::string> position(double longitude) {
+  const ZodiacalForm p = zodiacal_form(longitude, Minutes::kTruncated);
+  return {std::to_string(p.h) + "°", std::string("#glyph-") + kSigns[p.j],
+          (p.m < 10 ? "0" : "") + std::to_string(p.m) + "′"};
+}
+
+TEST(Wheel, EveryCuspsPositionAndTheAnglesNamed) {
+  // The report's truncated minutes: "24 Vi  2.6" is 24°, Virgo, 02′.
+  EXPECT_EQ(position(174.0433), (std::vector<std::string>{"24°", "#glyph-virgo", "02′"}));
+  for (const ChartCase& chart : {kWarsaw, kPolar69, kBuenosAires}) {
+    SCOPED_TRACE(chart.name);
+    const auto domy = chart_domy(chart);
+    const auto angles = chart_wheel_angles(chart);
+    const SvgDocument doc = draw({domy, angles, {}, {}, {}});
+    for (int house = 1; house <= 12; ++house) {
+      const std::string id = "cusp-" + std::to_string(house) + "-label";
+      EXPECT_EQ(group_contents(doc, "id", id), position(domy[12 * (house - 1)])) << id;
+    }
+    // Each angle named once: above the cusp it agrees with, or on its own.
+    const std::pair<const char*, const char*> names[] = {
+        {"ascendant", "ASC"}, {"midheaven", "MC"}, {"descendant", "DSC"}, {"imum_coeli", "IC"}};
+    for (const auto& [id, name] : names) {
+      const SvgElement* label = doc.with_id(std::string("label-") + id);
+      ASSERT_NE(label, nullptr) << id;
+      EXPECT_EQ(label->text, name);
+    }
+  }
+  // Where cusp 1 is far from the ascendant, the ascendant has a label of
+  // its own with its own position.
+  const auto domy = chart_domy(kTropics);
+  const auto angles = chart_wheel_angles(kTropics);
+  ASSERT_GT(apart(domy[0], angles.ascendant), 1);
+  const SvgDocument doc = draw({domy, angles, {}, {}, {}});
+  EXPECT_EQ(group_contents(doc, "id", "label-ascendant-position"), position(angles.ascendant));
+}
+
+TEST(Wheel, BodiesAtTheirLongitudesWithTheirPositions) {
+  const auto domy = chart_domy(kWarsaw);
+  const auto angles = chart_wheel_angles(kWarsaw);
+  const std::vector<WheelBody> bodies = {{"sun", 56.28, false},
+                                         {"moon", std::numeric_limits<double>::quiet_NaN(), false},
+                                         {"mercury", 400.5, true},
+                                         {"mean_node", -10.25, true}};
+  const SvgDocument doc = draw({domy, angles, bodies, {}, {}});
+  const Centre c = centre_of(doc);
+  struct Expected {
+    const char* name;
+    double longitude;
+    std::vector<std::string> contents;
+  };
+  const Expected expected[] = {
+      {"sun", 56.28, {"#glyph-sun", "26°", "#glyph-taurus", "16′"}},
+      {"mercury", 40.5, {"#glyph-mercury", "10°", "#glyph-taurus", "30′", "R"}},
+      {"mean_node", 349.75, {"#glyph-mean_node", "19°", "#glyph-pisces", "45′", "R"}}};
+  std::vector<std::string> ticks;
+  for (const SvgElement& e : doc.elements) {
+    if (e.attributes.count("data-tick")) ticks.push_back(e.attributes.at("data-tick"));
+  }
+  EXPECT_EQ(ticks, (std::vector<std::string>{"sun", "mercury", "mean_node"}))
+      << "a body without a longitude is left out";
+  for (const Expected& e : expected) {
+    EXPECT_EQ(group_contents(doc, "data-body", e.name), e.contents) << e.name;
+    for (const SvgElement& line : doc.elements) {
+      if (line.attributes.count("data-tick") && line.attributes.at("data-tick") == e.name) {
+        expect_radial(line, c, expected_direction(e.longitude, angles.ascendant), e.name);
+      }
+    }
+  }
+}
+
+TEST(Wheel, AspectLinesBetweenTheBodiesColouredByKind) {
+  const auto domy = chart_domy(kWarsaw);
+  const auto angles = chart_wheel_angles(kWarsaw);
+  const std::vector<WheelBody> bodies = {
+      {"sun", 56.28, false}, {"moon", 178.1, false}, {"mars", 146.0, false}, {"venus", 57, false}};
+  const std::vector<WheelAspect> aspects = {{"sun", "moon", "trine"},
+                                            {"sun", "mars", "square"},
+                                            {"sun", "venus", "conjunction"},
+                                            {"sun", "pluto", "sextile"}};  // no Pluto: no line
+  for (const bool mono : {false, true}) {
+    const SvgDocument doc = draw({domy, angles, bodies, aspects, kPolishTitle, mono});
+    const Centre c = centre_of(doc);
+    std::map<std::string, const SvgElement*> lines;
+    for (const SvgElement& e : doc.elements) {
+      if (e.attributes.count("data-aspect")) lines[e.attributes.at("data-aspect")] = &e;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    const SvgElement& trine = *lines.at("sun-moon-trine");
+    EXPECT_LE(apart(direction(c, trine.number("x1"), trine.number("y1")),
+                    expected_direction(56.28, angles.ascendant)),
+              kTolerance);
+    EXPECT_LE(apart(direction(c, trine.number("x2"), trine.number("y2")),
+                    expected_direction(178.1, angles.ascendant)),
+              kTolerance);
+    EXPECT_NEAR(std::hypot(trine.number("x2") - c.x, trine.number("y2") - c.y), detail::kInner,
+                0.01);
+    const std::string square = lines.at("sun-mars-square")->attributes.at("stroke");
+    const std::string blue = trine.attributes.at("stroke");
+    if (mono) {
+      // Nothing but black, white and the grey of nothing: kinds by dashes.
+      for (const SvgElement& e : doc.elements) {
+        for (const char* paint : {"fill", "stroke"}) {
+          if (!e.attributes.count(paint)) continue;
+          const std::string v = e.attributes.at(paint);
+          EXPECT_TRUE(v == "#000000" || v == "#ffffff" || v == "none") << e.name << " " << v;
+        }
+      }
+      EXPECT_TRUE(trine.attributes.count("stroke-dasharray"));
+      EXPECT_FALSE(lines.at("sun-mars-square")->attributes.count("stroke-dasharray"));
+    } else {
+      EXPECT_NE(square, blue);
+      EXPECT_NE(square, "#000000");
+      // Signs by element: Aries and Leo alike, Aries and Taurus not.
+      EXPECT_EQ(doc.with_id("sign-aries")->attributes.at("fill"),
+                doc.with_id("sign-leo")->attributes.at("fill"));
+      EXPECT_NE(doc.with_id("sign-aries")->attributes.at("fill"),
+                doc.with_id("sign-taurus")->attributes.at("fill"));
+    }
+  }
+}
+
+TEST(Wheel, GlyphsAreOutlinesInThePictureNeverCharacters) {
+  const auto domy = chart_domy(kWarsaw);
+  const auto angles = chart_wheel_angles(kWarsaw);
+  const std::vector<WheelBody> bodies = crowded_bodies(angles.midheaven);
+  const SvgDocument doc = draw({domy, angles, bodies, {}, kPolishTitle});
+  std::set<std::string> defined, used;
+  for (const SvgElement& e : doc.elements) {
+    if (e.name == "text") EXPECT_FALSE(has_symbol_character(e.text)) << e.text;
+    if (e.name == "path" && doc.inherited(e, "id") != "" && e.parent >= 0 &&
+        doc.elements[static_cast<std::size_t>(e.parent)].name == "defs") {
+      defined.insert("#" + e.attributes.at("id"));
+      EXPECT_GT(e.attributes.at("d").size(), 20u);
+    }
+    if (e.name == "use") used.insert(e.attributes.at("xlink:href"));
+  }
+  EXPECT_EQ(defined, used) << "every glyph used defined, and only those";
+  EXPECT_EQ(used.size(), 12u + 11u);  // the signs and the bodies
+}
 
 TEST(Wheel, SvgInPolishWithItsTitleBlock) {
   const auto domy = chart_domy(kWarsaw);
-  const SvgDocument doc = draw({domy, {}, kPolishTitle});
+  const SvgDocument doc = draw({domy, chart_wheel_angles(kWarsaw), {}, {}, kPolishTitle});
   ASSERT_FALSE(doc.elements.empty());
   const SvgElement& root = doc.elements.front();
   EXPECT_EQ(root.name, "svg");
@@ -217,86 +484,36 @@ TEST(Wheel, SvgInPolishWithItsTitleBlock) {
   std::vector<std::string> title;
   for (const SvgElement* line : doc.with_class("title")) title.push_back(line->text);
   EXPECT_EQ(title, kPolishTitle);
-  // The title block is above the wheel.
-  const double top_of_wheel = centre_of(doc).y - detail::kZodiacOuter;
-  for (const SvgElement* line : doc.with_class("title")) {
-    EXPECT_LT(box_of(*line).bottom, top_of_wheel) << line->text;
-  }
-}
-
-TEST(Wheel, AnglesLabelledInTheReportsNotation) {
-  // The ascendant and the midheaven as the reports in tests/golden give them
-  // ("24 Vi  2.6" is 24°Vi02′: the minutes are truncated, as in the report).
-  struct Case {
-    ChartCase chart;
-    const char* ascendant;
-    const char* midheaven;
-  };
-  const Case cases[] = {
-      {{"warsaw_1990", 1990, 5, 15, 12.5, 21.0, 52 + 13.75 / 60}, "24°Vi02′", "22°Ge10′"},
-      {kEquator, "11°Ar22′", "9°Cp36′"},
-      {kPolar69, "29°Cn15′", "2°Aq52′"},
-      {kBuenosAires, "15°Cn59′", "6°Ta15′"},
-  };
-  for (const Case& c : cases) {
-    const auto domy = chart_domy(c.chart);
-    const SvgDocument doc = draw({domy, {}, {}});
-    const SvgElement* asc = doc.with_id("asc-position");
-    const SvgElement* mc = doc.with_id("mc-position");
-    ASSERT_TRUE(asc != nullptr && mc != nullptr) << c.chart.name;
-    EXPECT_EQ(asc->text, c.ascendant) << c.chart.name;
-    EXPECT_EQ(mc->text, c.midheaven) << c.chart.name;
-    for (const char* name : {"asc", "ic", "dsc", "mc"}) {
-      const SvgElement* label = doc.with_id(std::string(name) + "-name");
-      ASSERT_NE(label, nullptr) << name;
-      std::string upper;
-      for (const char* p = name; *p; ++p) upper.push_back(static_cast<char>(*p - 'a' + 'A'));
-      EXPECT_EQ(label->text, upper);
+  // The title block is above the wheel and its labels.
+  double top_of_wheel = centre_of(doc).y;
+  for (const Item& item : items(doc)) {
+    if (item.element->attributes.count("class") &&
+        item.element->attributes.at("class") == "title") {
+      continue;
     }
+    top_of_wheel = std::min(top_of_wheel, item.box.top);
   }
-}
-
-TEST(Wheel, BodiesAtTheirLongitudesWithTheirPositions) {
-  const auto domy = chart_domy(kWarsaw);
-  const std::vector<WheelBody> bodies = {{"Sł", 56.28, false},
-                                         {"Ks", std::numeric_limits<double>::quiet_NaN(), false},
-                                         {"Me", 400.5, true},
-                                         {"Wz", -10.25, true}};
-  const SvgDocument doc = draw({domy, bodies, {}});
-  const Centre c = centre_of(doc);
-  struct Expected {
-    const char* id;
-    const char* label;
-    double longitude;
-    const char* position;
-  };
-  const Expected expected[] = {{"body-1", "Sł", 56.28, "26°Ta16′"},
-                               {"body-3", "Me", 40.5, "10°Ta30′ R"},
-                               {"body-4", "Wz", 349.75, "19°Pi45′ R"}};
-  EXPECT_EQ(doc.with_class("body-mark").size(), 3u);
-  EXPECT_EQ(doc.with_id("body-2-mark"), nullptr) << "a body without a longitude is left out";
-  for (const Expected& e : expected) {
-    const SvgElement* mark = doc.with_id(std::string(e.id) + "-mark");
-    const SvgElement* name = doc.with_id(std::string(e.id) + "-name");
-    const SvgElement* position = doc.with_id(std::string(e.id) + "-position");
-    ASSERT_TRUE(mark && name && position) << e.id;
-    expect_radial(*mark, c, expected_direction(e.longitude, domy[0]), e.id);
-    EXPECT_EQ(name->text, e.label);
-    EXPECT_EQ(position->text, e.position);
+  for (const Item& item : items(doc)) {
+    if (item.element->attributes.count("class") &&
+        item.element->attributes.at("class") == "title") {
+      EXPECT_LT(item.box.bottom, top_of_wheel) << item.what;
+    }
   }
 }
 
 TEST(Wheel, SameChartSameBytes) {
   const auto domy = chart_domy(kPolar69);
+  const auto angles = chart_wheel_angles(kPolar69);
   const std::vector<WheelBody> bodies = crowded_bodies(domy[0]);
-  const Wheel wheel{domy, bodies, kPolishTitle};
+  const Wheel wheel{domy, angles, bodies, {}, kPolishTitle};
   const std::string first = drawing::wheel_svg(wheel);
   EXPECT_EQ(drawing::wheel_svg(wheel), first);
   StringSink sink;
   EXPECT_TRUE(drawing::write_wheel_svg(wheel, sink));
   EXPECT_EQ(sink.text, first);
   const auto other = chart_domy(kPolar70);
-  EXPECT_NE(drawing::wheel_svg({other, bodies, kPolishTitle}), first);
+  EXPECT_NE(drawing::wheel_svg({other, chart_wheel_angles(kPolar70), bodies, {}, kPolishTitle}),
+            first);
 }
 
 TEST(Wheel, ALongTitleLineIsSetSmallerToFit) {
@@ -304,11 +521,12 @@ TEST(Wheel, ALongTitleLineIsSetSmallerToFit) {
   std::string place = "Miejsce:";
   for (int i = 0; i < 20; ++i) place += " Wola Żółkiewska";
   const std::vector<std::string> title = {place, "krótki wiersz"};
-  const SvgDocument doc = draw({domy, {}, title});
+  const SvgDocument doc = draw({domy, chart_wheel_angles(kWarsaw), {}, {}, title});
   const auto lines = doc.with_class("title");
   ASSERT_EQ(lines.size(), 2u);
   const double width = doc.elements.front().number("width");
-  EXPECT_LE(box_of(*lines[0]).right, width);
+  const auto all = items(doc);
+  EXPECT_LE(all.front().box.right, width);
   EXPECT_LT(lines[0]->number("font-size"), 20);
   EXPECT_EQ(lines[1]->number("font-size"), 15);
 }
@@ -317,7 +535,7 @@ TEST(Wheel, AnyTitleGivesWellFormedText) {
   const auto domy = chart_domy(kWarsaw);
   const std::vector<std::string> title = {"A & B <C> \"D\" 'E'", "zła\xff bajta\x01 tu",
                                           "\xC5 ucięty"};
-  const SvgDocument doc = draw({domy, {}, title});
+  const SvgDocument doc = draw({domy, chart_wheel_angles(kWarsaw), {}, {}, title});
   std::vector<std::string> read;
   for (const SvgElement* line : doc.with_class("title")) read.push_back(line->text);
   EXPECT_EQ(read, (std::vector<std::string>{"A & B <C> \"D\" 'E'", "zła\uFFFD bajta  tu",
@@ -328,7 +546,9 @@ TEST(Wheel, PointsThatAreNotNumbersAreLeftOut) {
   auto domy = chart_domy(kWarsaw);
   domy[12 * 2] = std::numeric_limits<double>::quiet_NaN();  // cusp 3
   domy[12 * 5 + 4] = std::numeric_limits<double>::infinity();
-  const std::string text = drawing::wheel_svg({domy, {}, {}});
+  auto angles = chart_wheel_angles(kWarsaw);
+  angles.imum_coeli = std::numeric_limits<double>::quiet_NaN();
+  const std::string text = drawing::wheel_svg({domy, angles, crowded_bodies(domy[0]), {}, {}});
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);
   std::string errors;
@@ -336,7 +556,9 @@ TEST(Wheel, PointsThatAreNotNumbersAreLeftOut) {
   ASSERT_TRUE(doc) << errors;
   EXPECT_EQ(doc->with_class("cusp").size(), 11u);
   EXPECT_EQ(doc->with_class("dwada").size(), 142u);
+  EXPECT_EQ(doc->with_class("angle").size(), 3u);
   EXPECT_EQ(doc->with_id("cusp-3"), nullptr);
+  EXPECT_EQ(doc->with_id("label-imum_coeli"), nullptr);
   // Houses 2 and 3 have no middle without cusp 3: their numbers go.
   EXPECT_EQ(doc->with_id("house-2"), nullptr);
   EXPECT_EQ(doc->with_id("house-3"), nullptr);

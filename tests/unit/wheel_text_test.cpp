@@ -6,11 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "drawing/detail/position_text.h"
+#include "drawing/detail/label_run.h"
 #include "drawing/detail/svg_text.h"
 #include "drawing/detail/text_box.h"
+#include "drawing/detail/wheel_parts.h"
 
 namespace houses::drawing::detail {
+namespace detail = houses::drawing::detail;
 namespace {
 
 TEST(WheelText, NumbersWithTwoDecimals) {
@@ -63,17 +65,27 @@ TEST(WheelText, PositionsTruncatedAsInTheReport) {
     double longitude;
     const char* text;
   };
+  // The sign as its glyph's name between the degrees and the minutes.
   const Case cases[] = {
-      {0, "0°Ar00′"},
-      {173.55, "23°Vi33′"},
-      {29.999999, "29°Ar59′"},  // truncated, not rounded
-      {30, "0°Ta00′"},
-      {359.999, "29°Pi59′"},
-      {360, "0°Ar00′"},
-      {-0.5, "--"},
+      {0, "0° aries 00′"},
+      {173.55, "23° virgo 33′"},
+      {29.999999, "29° aries 59′"},  // truncated, not rounded
+      {30, "0° taurus 00′"},
+      {359.999, "29° pisces 59′"},
+      {360, "0° aries 00′"},
+      {-0.5, "29° pisces 30′"},  // reduced to the circle
       {std::numeric_limits<double>::quiet_NaN(), "--"},
   };
-  for (const Case& c : cases) EXPECT_EQ(position_text(c.longitude), c.text) << c.longitude;
+  const Palette colour{false};
+  for (const Case& c : cases) {
+    const detail::Run run = position_run("", c.longitude, 12, colour);
+    std::string text;
+    for (const Piece& piece : run.pieces) text += (text.empty() ? "" : " ") + piece.content;
+    EXPECT_EQ(text, c.text) << c.longitude;
+  }
+  // The sign in its element's colour: Taurus is earth, as Virgo is.
+  EXPECT_EQ(position_run("", 45, 12, colour).pieces[1].fill, colour.element(5));
+  EXPECT_NE(colour.element(5), colour.element(4));
 }
 
 TEST(WheelText, BoxesOfLines) {

@@ -2,7 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/detail/position_text.h"
+#include "core/notation.h"
+#include "drawing/detail/glyphs.h"
 #include "drawing/detail/svg_text.h"
 #include "drawing/detail/wheel_parts.h"
 
@@ -13,36 +14,67 @@ namespace {
 // first dwada (its cusp) crosses the ring, its seventh (the middle of the
 // house) reaches further than the rest.
 constexpr double kCuspTickEnd = kDwadaOuter;
-constexpr double kMiddleTickEnd = kDwadaInner + 14;
-constexpr double kDwadaTickEnd = kDwadaInner + 9;
+constexpr double kMiddleTickEnd = kDwadaInner + 12;
+constexpr double kDwadaTickEnd = kDwadaInner + 7;
 
 constexpr double kCuspWidth = 1.1;
+constexpr double kAngleCuspWidth = 1.8;  // cusps 1, 4, 7 and 10
 constexpr double kAngleWidth = 2.8;
-constexpr double kAngleMark = 6;  // the angles' marks outside the zodiac ring
+constexpr double kAngleMark = 8;  // the angles' marks outside the zodiac ring
 
-constexpr double kHouseNumberSize = 15;
+constexpr double kHouseNumberSize = 12;
 constexpr double kAngleNameSize = 14;
-constexpr double kAnglePositionSize = 13;
+constexpr double kCuspPositionSize = 13;
 
-bool is_angle(int house) { return house % 3 == 1; }
+double cusp(std::span<const double, 144> domy, int house) { return domy[12 * (house - 1)]; }
 
 struct AngleName {
-  int house;
-  const char* id;
+  double WheelAngles::*longitude;
+  const char* id;  // the JSON name
   const char* name;
 };
-constexpr std::array<AngleName, 4> kAngles = {
-    {{1, "asc", "ASC"}, {4, "ic", "IC"}, {7, "dsc", "DSC"}, {10, "mc", "MC"}}};
+constexpr std::array<AngleName, 4> kAngles = {{{&WheelAngles::ascendant, "ascendant", "ASC"},
+                                               {&WheelAngles::imum_coeli, "imum_coeli", "IC"},
+                                               {&WheelAngles::descendant, "descendant", "DSC"},
+                                               {&WheelAngles::midheaven, "midheaven", "MC"}}};
+
+std::string two_digits(int value) {
+  std::string text = std::to_string(value);
+  if (text.size() < 2) text.insert(text.begin(), '0');
+  return text;
+}
+
+// Degrees and minutes as the labels write them, truncated: the same text
+// for a cusp and an angle means the same label.
+bool same_position(double a, double b) {
+  const ZodiacalForm x = zodiacal_form(a, Minutes::kTruncated);
+  const ZodiacalForm y = zodiacal_form(b, Minutes::kTruncated);
+  return x.defined && y.defined && x.h == y.h && x.j == y.j && x.m == y.m;
+}
 
 }  // namespace
 
-void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy) {
-  out.append("<g id=\"dwady\" stroke=\"#000000\" stroke-width=\"0.7\">\n");
+Run position_run(std::string id, double longitude, double size, const Palette& palette) {
+  double reduced = std::fmod(longitude, 360.0);
+  if (reduced < 0) reduced += 360;
+  const ZodiacalForm form = zodiacal_form(reduced, Minutes::kTruncated);
+  if (!form.defined) return text_run(std::move(id), "--", size, false, palette.ink());
+  return {std::move(id),
+          {{false, std::to_string(form.h) + "°", ""},
+           {true, std::string(sign_glyph(form.j)), palette.element(form.j)},
+           {false, two_digits(form.m) + "′", ""}},
+          size,
+          false,
+          palette.ink()};
+}
+
+void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+  out.append("<g id=\"dwady\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"0.7\">\n");
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaOuter);
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaInner);
   for (int house = 1; house <= 12; ++house) {
     for (int dwada = 1; dwada <= 12; ++dwada) {
-      const double longitude = domy.start(house, dwada);
+      const double longitude = domy[12 * (house - 1) + (dwada - 1)];
       if (!std::isfinite(longitude)) continue;
       const double end = dwada == 1 ? kCuspTickEnd : dwada == 7 ? kMiddleTickEnd : kDwadaTickEnd;
       const double a = frame.angle(longitude);
@@ -55,66 +87,96 @@ void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy) {
   out.append("</g>\n");
 }
 
-void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy) {
-  out.append("<g id=\"cusps\" stroke=\"#000000\" stroke-linecap=\"round\">\n");
+void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 144> domy,
+                const WheelAngles& angles) {
+  out.append("<g id=\"cusps\" stroke=\"" + frame.palette.ink() + "\" stroke-linecap=\"round\">\n");
   append_circle(out, "id=\"inner-circle\" fill=\"none\" stroke-width=\"1.4\"", frame.centre,
                 kInner);
-  // The angles last, so that they lie over the others where houses are narrow.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int house = 1; house <= 12; ++house) {
-      if (is_angle(house) != (pass == 1) || !std::isfinite(domy.cusp(house))) continue;
-      std::string attributes = "id=\"cusp-" + std::to_string(house) + "\" class=\"";
-      attributes += is_angle(house) ? "cusp angle\" stroke-width=\"" : "cusp\" stroke-width=\"";
-      append_number(attributes, is_angle(house) ? kAngleWidth : kCuspWidth);
-      attributes += "\"";
-      const double a = frame.angle(domy.cusp(house));
-      append_line(out, attributes, on_ray(frame.centre, kInner, a),
-                  on_ray(frame.centre, kZodiacInner, a));
-    }
+  for (int house = 1; house <= 12; ++house) {
+    if (!std::isfinite(cusp(domy, house))) continue;
+    const std::string n = std::to_string(house);
+    std::string attributes = "id=\"cusp-" + n + "\" data-cusp=\"" + n + "\" class=\"cusp\"";
+    attributes += " stroke-width=\"";
+    append_number(attributes, house % 3 == 1 ? kAngleCuspWidth : kCuspWidth);
+    attributes += "\"";
+    const double a = frame.angle(cusp(domy, house));
+    append_line(out, attributes, on_ray(frame.centre, kInner, a),
+                on_ray(frame.centre, kZodiacInner, a));
+  }
+  out.append("</g>\n");
+  // The angles over the cusps, across the whole wheel to their marks outside it.
+  out.append("<g id=\"angles\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"");
+  append_number(out, kAngleWidth);
+  out.append("\" stroke-linecap=\"butt\">\n");
+  for (const AngleName& angle : kAngles) {
+    const double longitude = angles.*angle.longitude;
+    if (!std::isfinite(longitude)) continue;
+    const double a = frame.angle(longitude);
+    const std::string attributes = std::string("id=\"angle-") + angle.id + "\" data-angle=\"" +
+                                   angle.id + "\" class=\"angle\"";
+    append_line(out, attributes, on_ray(frame.centre, kInner, a),
+                on_ray(frame.centre, kZodiacInner, a));
+    append_line(out, "", on_ray(frame.centre, kZodiacOuter, a),
+                on_ray(frame.centre, kZodiacOuter + kAngleMark, a));
   }
   out.append("</g>\n");
 }
 
-void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy) {
+void draw_cusp_labels(std::string& out, const Frame& frame, std::span<const double, 144> domy,
+                      const WheelAngles& angles) {
+  // Every cusp's position outside the zodiac ring; an angle at a cusp's
+  // position named above it, an angle elsewhere with a label of its own.
+  std::vector<RingLabel> labels;
+  std::array<bool, 4> named{};
+  for (int house = 1; house <= 12; ++house) {
+    const double longitude = cusp(domy, house);
+    if (!std::isfinite(longitude)) continue;
+    RingLabel label{frame.angle(longitude), {}};
+    for (std::size_t k = 0; k < kAngles.size(); ++k) {
+      const double at = angles.*kAngles[k].longitude;
+      if (!named[k] && std::isfinite(at) && same_position(at, longitude)) {
+        label.lines.push_back(text_run(std::string("label-") + kAngles[k].id, kAngles[k].name,
+                                       kAngleNameSize, true, frame.palette.ink()));
+        named[k] = true;
+      }
+    }
+    label.lines.push_back(position_run("cusp-" + std::to_string(house) + "-label", longitude,
+                                       kCuspPositionSize, frame.palette));
+    labels.push_back(std::move(label));
+  }
+  for (std::size_t k = 0; k < kAngles.size(); ++k) {
+    const double at = angles.*kAngles[k].longitude;
+    if (named[k] || !std::isfinite(at)) continue;
+    const std::string id = kAngles[k].id;
+    labels.push_back(
+        {frame.angle(at),
+         {text_run("label-" + id, kAngles[k].name, kAngleNameSize, true, frame.palette.ink()),
+          position_run("label-" + id + "-position", at, kCuspPositionSize, frame.palette)}});
+  }
+  out.append("<g id=\"cusp-labels\">\n");
+  const double from = kZodiacOuter + kAngleMark;
+  draw_ring_labels(out, place_ring_labels(labels, frame.centre, from, Side::kOutside), frame.centre,
+                   from, Side::kOutside);
+  out.append("</g>\n");
+}
+
+void draw_house_numbers(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
   // Each number in the middle of its house, counted from its cusp in the
-  // direction of increasing longitude, inside the inner circle.
+  // direction of increasing longitude, just inside the dwada ring.
   std::vector<RingLabel> labels;
   for (int house = 1; house <= 12; ++house) {
-    const double from = domy.cusp(house), to = domy.cusp(house % 12 + 1);
+    const double from = cusp(domy, house), to = cusp(domy, house % 12 + 1);
     if (!std::isfinite(from) || !std::isfinite(to)) continue;
     double arc = std::fmod(to - from, 360.0);
     if (arc < 0) arc += 360;
-    labels.push_back(
-        {frame.angle(from + arc / 2),
-         {{"house-" + std::to_string(house), std::to_string(house), kHouseNumberSize, false}}});
+    labels.push_back({frame.angle(from + arc / 2),
+                      {text_run("house-" + std::to_string(house), std::to_string(house),
+                                kHouseNumberSize, false, frame.palette.ink())}});
   }
   out.append("<g id=\"house-numbers\">\n");
-  draw_ring_labels(out, place_ring_labels(labels, frame.centre, kInner, Side::kInside),
-                   frame.centre, kInner, Side::kInside, Backing::kNone);
-  out.append("</g>\n");
-}
-
-void draw_angles(std::string& out, const Frame& frame, DwadaPoints domy) {
-  std::vector<RingLabel> labels;
-  out.append("<g id=\"angles\">\n");
-  out.append("<g stroke=\"#000000\" stroke-width=\"");
-  append_number(out, kAngleWidth);
-  out.append("\">\n");
-  for (const AngleName& angle : kAngles) {
-    const double longitude = domy.cusp(angle.house);
-    if (!std::isfinite(longitude)) continue;
-    const double a = frame.angle(longitude);
-    append_line(out, "", on_ray(frame.centre, kZodiacOuter, a),
-                on_ray(frame.centre, kZodiacOuter + kAngleMark, a));
-    const std::string id = angle.id;
-    labels.push_back({a,
-                      {{id + "-name", angle.name, kAngleNameSize, true},
-                       {id + "-position", position_text(longitude), kAnglePositionSize, false}}});
-  }
-  out.append("</g>\n");
-  const double from = kZodiacOuter + kAngleMark;
-  draw_ring_labels(out, place_ring_labels(labels, frame.centre, from, Side::kOutside), frame.centre,
-                   from, Side::kOutside, Backing::kNone);
+  const double from = kDwadaInner + 4;
+  draw_ring_labels(out, place_ring_labels(labels, frame.centre, from, Side::kInside), frame.centre,
+                   from, Side::kInside);
   out.append("</g>\n");
 }
 

@@ -9,7 +9,7 @@ namespace houses::drawing::detail {
 constexpr double kVisibleShift = 0.3;
 
 void draw_ring_labels(std::string& out, const std::vector<PlacedLabel>& placed, Point centre,
-                      double radius, Side side, Backing backing) {
+                      double radius, Side side) {
   const double end = side == Side::kOutside ? radius + kLabelGap - 1 : radius - kLabelGap + 1;
   out.append("<g class=\"leaders\" stroke=\"#000000\" stroke-width=\"0.6\">\n");
   for (const PlacedLabel& label : placed) {
@@ -19,27 +19,9 @@ void draw_ring_labels(std::string& out, const std::vector<PlacedLabel>& placed, 
     append_line(out, "", on_ray(centre, radius, label.wanted), on_ray(centre, end, label.angle));
   }
   out.append("</g>\n");
-  if (backing == Backing::kWhite) {
-    out.append("<g class=\"backing\" fill=\"#ffffff\" stroke=\"none\">\n");
-    for (const PlacedLabel& label : placed) {
-      for (const PlacedLine& line : label.lines) {
-        const Box box = line_box(line);
-        out.append("<rect");
-        append_attribute(out, "x", box.left);
-        append_attribute(out, "y", box.top);
-        append_attribute(out, "width", box.right - box.left);
-        append_attribute(out, "height", box.bottom - box.top);
-        out.append("/>\n");
-      }
-    }
-    out.append("</g>\n");
-  }
   for (const PlacedLabel& label : placed) {
     for (const PlacedLine& line : label.lines) {
-      std::string attributes;
-      if (!line.id.empty()) attributes = "id=\"" + line.id + "\" ";
-      attributes += "class=\"label\"";
-      append_text(out, attributes, line.at, line.font_size, line.bold, true, line.text);
+      append_run(out, line.run, line.middle, "class=\"label\"");
     }
   }
 }

@@ -12,32 +12,21 @@ constexpr double kLineGap = 1.5;    // between the stacked lines of one label
 constexpr double kSpacing = 3;      // at least this much between neighbouring labels
 constexpr double kShrink = 0.9;     // font sizes are cut by this factor while the ring is full
 constexpr double kSmallest = 0.45;  // and no further than this part of their size
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
-struct Size {
-  double width, height;
-};
+Run scaled(const Run& run, double scale) {
+  Run copy = run;
+  copy.size *= scale;
+  return copy;
+}
 
 Size block_size(const RingLabel& label, double scale) {
   Size size{0, 0};
-  for (const LabelLine& line : label.lines) {
-    const double font_size = line.font_size * scale;
-    size.width = std::fmax(size.width, text_width(line.text, font_size, line.bold));
-    size.height += (kAscent + kDescent) * font_size;
+  for (const Run& line : label.lines) {
+    const Size line_size = run_size(scaled(line, scale));
+    size.width = std::fmax(size.width, line_size.width);
+    size.height += line_size.height;
   }
   if (!label.lines.empty()) size.height += kLineGap * static_cast<double>(label.lines.size() - 1);
   return size;
-}
-
-// An axis-parallel block seen from the centre at a screen angle: how far it
-// reaches along the ray and across it.
-double radial_extent(Size s, double angle) {
-  const double rad = angle / kDegreesPerRadian;
-  return std::fabs(s.width * std::cos(rad)) + std::fabs(s.height * std::sin(rad));
-}
-double tangential_extent(Size s, double angle) {
-  const double rad = angle / kDegreesPerRadian;
-  return std::fabs(s.width * std::sin(rad)) + std::fabs(s.height * std::cos(rad));
 }
 
 double centre_radius(double radius, Side side, Size s, double angle) {
@@ -51,11 +40,11 @@ PlacedLabel set_label(const RingLabel& label, double angle, Point centre, double
   const Point middle = on_ray(centre, centre_radius(radius, side, size, angle), angle);
   PlacedLabel placed{label.angle, angle, {}};
   double top = middle.y - size.height / 2;
-  for (const LabelLine& line : label.lines) {
-    const double font_size = line.font_size * scale;
-    placed.lines.push_back(
-        {line.id, line.text, font_size, line.bold, {middle.x, top + kAscent * font_size}});
-    top += (kAscent + kDescent) * font_size + kLineGap;
+  for (const Run& line : label.lines) {
+    Run run = scaled(line, scale);
+    const double height = run_size(run).height;
+    placed.lines.push_back({std::move(run), {middle.x, top + height / 2}});
+    top += height + kLineGap;
   }
   return placed;
 }
@@ -102,8 +91,13 @@ bool any_overlap(const std::vector<PlacedLabel>& placed) {
 
 }  // namespace
 
-Box line_box(const PlacedLine& line) {
-  return text_box(line.text, line.font_size, line.bold, line.at.x, line.at.y, Anchor::kMiddle);
+Box line_box(const PlacedLine& line) { return run_box(line.run, line.middle); }
+
+double radial_extent(Size s, double angle) {
+  return std::fabs(s.width * cos_degrees(angle)) + std::fabs(s.height * sin_degrees(angle));
+}
+double tangential_extent(Size s, double angle) {
+  return std::fabs(s.width * sin_degrees(angle)) + std::fabs(s.height * cos_degrees(angle));
 }
 
 std::vector<PlacedLabel> place_ring_labels(const std::vector<RingLabel>& labels, Point centre,

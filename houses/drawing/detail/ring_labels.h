@@ -1,25 +1,18 @@
-// Labels of one or two stacked lines set around a circle: each as near its
-// own direction as its neighbours allow, none overlapping another.
+// Labels of a few stacked lines set around a circle: each as near its own
+// direction as its neighbours allow, none overlapping another.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "drawing/detail/label_run.h"
 #include "drawing/detail/text_box.h"
 #include "drawing/detail/wheel_geometry.h"
 
 namespace houses::drawing::detail {
 
-struct LabelLine {
-  std::string id;  // of its text element; may be empty
-  std::string text;
-  double font_size;
-  bool bold;
-};
-
 struct RingLabel {
   double angle;  // screen angle (degrees) it belongs at
-  std::vector<LabelLine> lines;
+  std::vector<Run> lines;
 };
 
 enum class Side { kOutside, kInside };
@@ -28,11 +21,8 @@ enum class Side { kOutside, kInside };
 constexpr double kLabelGap = 8;
 
 struct PlacedLine {
-  std::string id;
-  std::string text;
-  double font_size;
-  bool bold;
-  Point at;  // centre of the line on its baseline (text-anchor middle)
+  Run run;
+  Point middle;  // of its box
 };
 
 struct PlacedLabel {
@@ -48,7 +38,12 @@ struct PlacedLabel {
 std::vector<PlacedLabel> place_ring_labels(const std::vector<RingLabel>& labels, Point centre,
                                            double radius, Side side);
 
-// The boxes of a placed line, as text_box gives them.
+// The box of a placed line.
 Box line_box(const PlacedLine& line);
+
+// An axis-parallel block seen from the centre at a screen angle (degrees):
+// how far it reaches along the ray and across it.
+double radial_extent(Size s, double angle);
+double tangential_extent(Size s, double angle);
 
 }  // namespace houses::drawing::detail

@@ -2,18 +2,23 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
+
+#include "core/rounded_math.h"
 
 namespace houses::drawing::detail {
 
 // Radii of the rings, in picture units, from the outside in.
-constexpr double kZodiacOuter = 420;  // outer edge of the zodiac ring
-constexpr double kSignNames = 397;    // the sign abbreviations
-constexpr double kZodiacInner = 365;  // inner edge; the cusps end here
-constexpr double kBodyMarks = 358;    // bodies are marked from here to the zodiac ring
-constexpr double kDwadaOuter = 268;   // the dwada ring
-constexpr double kDwadaInner = 248;
-constexpr double kInner = 175;  // the inner circle; the cusps start here, house numbers inside
+constexpr double kZodiacOuter = 420;  // outer edge of the zodiac ring; cusp labels outside it
+constexpr double kSignGlyphs = 392;   // the sign glyphs
+constexpr double kZodiacInner = 364;  // inner edge; the cusps end here
+constexpr double kBodyTicks = 356;    // each body's tick, from here to the zodiac ring
+constexpr double kBodyLabels = 350;   // the bodies' labels, from here inwards
+constexpr double kDwadaOuter = 162;   // the dwada ring; the bodies' labels stay outside it
+constexpr double kDwadaInner = 144;
+constexpr double kInner = 115;  // the inner circle, house numbers outside it, aspects inside
+
+constexpr double kDegreesPerRadian = 57.295779513082320876798;
+constexpr double kRadiansPerDegree = 0.017453292519943295769237;
 
 // A point in picture coordinates (y grows downwards).
 struct Point {
@@ -28,10 +33,14 @@ inline double screen_angle(double longitude, double ascendant) {
   return a;
 }
 
+// Sine and cosine of a screen angle in degrees, correctly rounded, so that
+// the picture's coordinates are the same on every system.
+inline double sin_degrees(double angle) { return rounded::sin(angle * kRadiansPerDegree); }
+inline double cos_degrees(double angle) { return rounded::cos(angle * kRadiansPerDegree); }
+
 // The point at a radius and screen angle (degrees) from the centre.
 inline Point on_ray(Point centre, double radius, double angle) {
-  const double rad = angle * (std::numbers::pi / 180.0);
-  return {centre.x + radius * std::cos(rad), centre.y - radius * std::sin(rad)};
+  return {centre.x + radius * cos_degrees(angle), centre.y - radius * sin_degrees(angle)};
 }
 
 }  // namespace houses::drawing::detail

@@ -1,0 +1,81 @@
+#include "drawing/detail/glyphs.h"
+
+#include <array>
+#include <charconv>
+
+#include "drawing/detail/svg_text.h"
+
+namespace houses::drawing::detail {
+namespace {
+
+constexpr std::array<std::string_view, 12> kSigns = {
+    "aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
+    "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
+
+constexpr double kPerEm = 1000;  // the outlines' units
+
+std::string reference(std::string_view name) { return "#glyph-" + std::string(name) + "\""; }
+
+// A scale factor with five decimals: glyph sizes are tens of units, their
+// outlines a thousand to the em.
+void append_scale(std::string& out, double value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+const GlyphOutline* find_glyph(std::string_view name) {
+  for (const GlyphOutline& glyph : kGlyphOutlines) {
+    if (glyph.name == name) return &glyph;
+  }
+  return nullptr;
+}
+
+std::string_view sign_glyph(int j) { return j >= 0 && j < 12 ? kSigns[j] : ""; }
+
+double glyph_width(std::string_view name, double size) {
+  const GlyphOutline* glyph = find_glyph(name);
+  return glyph == nullptr ? 0 : glyph->width * size / kPerEm;
+}
+
+double glyph_height(std::string_view name, double size) {
+  const GlyphOutline* glyph = find_glyph(name);
+  return glyph == nullptr ? 0 : glyph->height * size / kPerEm;
+}
+
+void append_glyph(std::string& out, std::string_view attributes, std::string_view name,
+                  Point centre, double size) {
+  if (find_glyph(name) == nullptr) return;
+  out.append("<use xlink:href=\"");
+  out.append(reference(name));
+  if (!attributes.empty()) {
+    out.push_back(' ');
+    out.append(attributes);
+  }
+  out.append(" transform=\"translate(");
+  append_number(out, centre.x);
+  out.push_back(' ');
+  append_number(out, centre.y);
+  out.append(") scale(");
+  append_scale(out, size / kPerEm);
+  out.append(")\"/>\n");
+}
+
+std::string glyph_definitions(std::string_view picture) {
+  std::string defs;
+  for (const GlyphOutline& glyph : kGlyphOutlines) {
+    if (picture.find(reference(glyph.name)) == std::string_view::npos) continue;
+    defs.append("<path id=\"glyph-");
+    defs.append(glyph.name);
+    defs.append("\" d=\"");
+    defs.append(glyph.path);
+    defs.append("\"/>\n");
+  }
+  if (defs.empty()) return defs;
+  return "<defs>\n" + defs + "</defs>\n";
+}
+
+}  // namespace houses::drawing::detail

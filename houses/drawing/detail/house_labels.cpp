@@ -1,0 +1,217 @@
+#include "drawing/detail/house_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+namespace houses::drawing::detail {
+namespace {
+
+constexpr double kLineGap = 3;     // between the lines of a column, along its ray
+constexpr double kRowGap = 8;      // between a column's inner end and the next row's outer end
+constexpr double kSpacing = 1.5;   // more between neighbouring columns, picture units
+constexpr double kShrink = 0.9;    // a crowded sector's labels are cut by this factor at a time
+constexpr double kSmallest = 0.4;  // and no further than this part of their size
+constexpr double kInnermost = kDwadaOuter + 4;  // the rows end outside the dwada ring
+constexpr double kArcReserve = 1.02;
+
+double reduced(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360.0;
+  return r;
+}
+
+Run scaled(const Run& run, double scale) {
+  Run copy = run;
+  copy.size *= scale;
+  return copy;
+}
+
+// The longest a column of a label can be in any direction across a sector:
+// the lines' extents along the ray, sampled every half degree (between
+// samples they change by less than the unit added).
+double longest_column(const BodyLabel& label, double scale, Sector sector) {
+  double longest = 0;
+  const int steps = static_cast<int>(std::ceil(sector.width() / 0.5));
+  for (int step = 0; step <= steps; ++step) {
+    const double angle = sector.from + std::fmin(sector.width(), 0.5 * step);
+    double length = 0;
+    for (const Run& line : label.lines) {
+      length += radial_extent(run_size(scaled(line, scale)), angle) + kLineGap;
+    }
+    longest = std::fmax(longest, length - kLineGap + 1);
+  }
+  return longest;
+}
+
+// A column set at an angle with its outer end at a radius: the middles of
+// its lines, and the half-arc (degrees) it takes as seen from the centre.
+struct Column {
+  std::vector<PlacedLine> lines;
+  double half_arc;
+};
+
+Column set_column(const BodyLabel& label, double angle, double top, double scale, Point centre) {
+  Column column{{}, 0};
+  double r = top;
+  for (const Run& line : label.lines) {
+    Run run = scaled(line, scale);
+    const Size size = run_size(run);
+    const double along = radial_extent(size, angle);
+    const double across = tangential_extent(size, angle) / 2 + kSectorMargin + kSpacing / 2;
+    const double middle = r - along / 2;
+    // Every point of the box is at least this far along the ray and at most
+    // `across` from it: the arc it subtends is within across / nearest.
+    const double nearest = r - along;
+    column.half_arc = std::fmax(column.half_arc, across / nearest * kDegreesPerRadian);
+    column.lines.push_back({std::move(run), on_ray(centre, middle, angle)});
+    r -= along + kLineGap;
+  }
+  return column;
+}
+
+// Spreads arcs of the given half-widths round their wanted places (offsets
+// within [0, width]) so that none overlaps the next and all lie within
+// [0, width]: groups that touch are joined and centred on their members'
+// places (least squares), then pushed back inside the ends. The wanted
+// places are in increasing order. Nothing when they cannot fit.
+struct Group {
+  std::size_t first, count;
+  double width, sum;  // sum of (wanted start - offset of that start in the group)
+};
+
+std::vector<double> spread_in(const std::vector<double>& wanted, const std::vector<double>& half,
+                              double width) {
+  std::vector<Group> groups;
+  const auto start = [&](const Group& g) {
+    return std::clamp(g.sum / static_cast<double>(g.count), 0.0, width - g.width);
+  };
+  for (std::size_t k = 0; k < wanted.size(); ++k) {
+    groups.push_back({k, 1, 2 * half[k], wanted[k] - half[k]});
+    while (groups.size() > 1) {
+      const Group& before = groups[groups.size() - 2];
+      if (start(before) + before.width <= start(groups.back())) break;
+      Group last = groups.back();
+      groups.pop_back();
+      Group& joined = groups.back();
+      joined.sum += last.sum - joined.width * static_cast<double>(last.count);
+      joined.count += last.count;
+      joined.width += last.width;
+    }
+  }
+  std::vector<double> placed(wanted.size());
+  for (const Group& g : groups) {
+    double at = start(g);
+    for (std::size_t k = g.first; k < g.first + g.count; ++k) {
+      placed[k] = at + half[k];
+      at += 2 * half[k];
+    }
+  }
+  return placed;
+}
+
+// One try: the labels (in the order of their offsets) dealt in turn to a
+// number of rows at a scale. Nothing when some row does not fit.
+std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& labels,
+                                                 const std::vector<double>& offsets, Sector sector,
+                                                 Point centre, std::size_t rows, double length,
+                                                 double scale) {
+  std::vector<PlacedColumn> placed(labels.size());
+  for (std::size_t row = 0; row < rows; ++row) {
+    std::vector<std::size_t> members;
+    for (std::size_t i = row; i < labels.size(); i += rows) members.push_back(i);
+    const double top = kBodyLabels - static_cast<double>(row) * (length + kRowGap);
+    std::vector<double> wanted;
+    for (std::size_t i : members) wanted.push_back(offsets[i]);
+    // A column's arc depends on its direction: each round spreads the
+    // columns with the widest arc each has had so far, until none is wider
+    // where it ended up than the arc it was spread with.
+    std::vector<double> half(members.size(), 0), at = wanted;
+    bool settled = false;
+    for (int round = 0; round < 8 && !settled; ++round) {
+      settled = round > 0;
+      double total = 0;
+      for (std::size_t k = 0; k < members.size(); ++k) {
+        const double arc =
+            set_column(labels[members[k]], sector.from + at[k], top, scale, centre).half_arc;
+        if (arc > half[k]) {
+          // A little more than it needs here, so that moving it a little
+          // does not call for another round.
+          half[k] = arc * kArcReserve;
+          settled = false;
+        }
+        total += 2 * half[k];
+      }
+      if (total > sector.width()) return std::nullopt;
+      if (!settled) at = spread_in(wanted, half, sector.width());
+    }
+    if (!settled) return std::nullopt;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      const BodyLabel& label = labels[members[k]];
+      Column column = set_column(label, sector.from + at[k], top, scale, centre);
+      placed[members[k]] = {label.name, label.angle,           reduced(sector.from + at[k]),
+                            top,        static_cast<int>(row), std::move(column.lines)};
+    }
+  }
+  return placed;
+}
+
+}  // namespace
+
+double Sector::width() const {
+  const double w = reduced(to - from);
+  return w == 0 ? 360 : w;
+}
+
+double Sector::offset(double angle) const { return reduced(angle - from); }
+
+std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& given, Sector sector,
+                                          Point centre) {
+  if (given.empty()) return {};
+  // In the order of their places across the sector, ties in the order given.
+  std::vector<BodyLabel> labels = given;
+  std::stable_sort(labels.begin(), labels.end(), [&](const BodyLabel& a, const BodyLabel& b) {
+    return sector.offset(a.angle) < sector.offset(b.angle);
+  });
+  std::vector<double> offsets;
+  for (const BodyLabel& label : labels) offsets.push_back(sector.offset(label.angle));
+
+  double scale = 1.0;
+  for (;; scale *= kShrink) {
+    const bool last = scale * kShrink < kSmallest;
+    double length = 0;
+    for (const BodyLabel& label : labels) {
+      length = std::fmax(length, longest_column(label, scale, sector));
+    }
+    const std::size_t room = static_cast<std::size_t>(
+        std::floor((kBodyLabels - kInnermost + kRowGap) / (length + kRowGap)));
+    for (std::size_t rows = 1; rows <= std::min(room, labels.size()); ++rows) {
+      if (auto placed = lay_out(labels, offsets, sector, centre, rows, length, scale)) {
+        return std::move(*placed);
+      }
+    }
+    if (last) {
+      // Not even the smallest labels fit (a sliver of a house beyond the
+      // polar circle holding a crowd): each as near its own place as keeps
+      // it inside the arc, as small as they go, in as many rows as there
+      // is room for. Only here can labels overlap.
+      const std::size_t rows = std::max<std::size_t>(1, std::min(room, labels.size()));
+      std::vector<PlacedColumn> placed;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::size_t row = i % rows;
+        const double top = kBodyLabels - static_cast<double>(row) * (length + kRowGap);
+        const double half = set_column(labels[i], labels[i].angle, top, scale, centre).half_arc;
+        const double width = sector.width();
+        const double at =
+            2 * half >= width ? width / 2 : std::clamp(offsets[i], half, width - half);
+        Column column = set_column(labels[i], sector.from + at, top, scale, centre);
+        placed.push_back({labels[i].name, labels[i].angle, reduced(sector.from + at), top,
+                          static_cast<int>(row), std::move(column.lines)});
+      }
+      return placed;
+    }
+  }
+}
+
+}  // namespace houses::drawing::detail
