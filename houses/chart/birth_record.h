@@ -26,6 +26,9 @@ struct GeoCoordinate {
   double degrees = 0;  // signed decimal degrees, east and north positive
   double stopnie = 0;  // degrees as given
   double minuty = 0;   // minutes as given
+  // Taken from the atlas, not typed: the report writes it as degrees and
+  // minutes to a tenth ("21:0.7"), the form a typed value would have had.
+  bool from_atlas = false;
 };
 
 // A named place the coordinates (and perhaps the zone) came from.

@@ -24,19 +24,39 @@ void write_date_line(TextStream& domy_plik, const CalendarDate& date) {
 }
 
 // The zone as the dialog writes it (whole hours); an offset of hours and
-// minutes as "+5:30"; anything finer in decimal hours, read-back exact.
-void write_zone(TextStream& domy_plik, double utc_offset_hours) {
+// minutes as "+5:30"; anything finer (a local mean time) in hours, minutes
+// and seconds to a tenth, "+1:19:44.8", the zone-name line's text without
+// its leading zero. A local mean time says so.
+void write_zone(TextStream& domy_plik, const BirthRecord& birth) {
+  const double utc_offset_hours = birth.utc_offset_hours;
   const double whole = std::trunc(utc_offset_hours);
+  const double minutes = std::round(std::fabs(utc_offset_hours) * 60);
   if (whole == utc_offset_hours && std::fabs(whole) <= std::numeric_limits<std::int16_t>::max()) {
     domy_plik << static_cast<int>(whole);
-    return;
-  }
-  const double minutes = std::round(std::fabs(utc_offset_hours) * 60);
-  if (std::fabs(utc_offset_hours) == static_cast<double>(ld{minutes} / 60) && minutes < 60 * 100) {
+  } else if (std::fabs(utc_offset_hours) == static_cast<double>(ld{minutes} / 60) &&
+             minutes < 60 * 100) {
     domy_plik << text::format_short_utc_offset(utc_offset_hours);
-    return;
+  } else {
+    std::string offset = text::format_utc_offset(static_cast<double>(ld{utc_offset_hours} * 3600));
+    if (offset.size() > 2 && offset[1] == '0') offset.erase(1, 1);
+    domy_plik << offset;
   }
-  domy_plik << text::shortest(utc_offset_hours);
+  if (birth.local_mean_time) domy_plik << " (czas sredni miejscowy)";
+}
+
+// A coordinate as the dialog writes what it was given: signed degrees, a
+// colon, signed minutes ("21:0", "52:13.75", "-58:-23"). One from the atlas
+// is written as if typed as whole degrees and minutes to a tenth.
+void write_coordinate(TextStream& domy_plik, const GeoCoordinate& coordinate, int width) {
+  double stopnie = coordinate.stopnie, minuty = coordinate.minuty;
+  if (coordinate.from_atlas && std::isfinite(coordinate.degrees)) {
+    const long long tenths = std::llround(std::fabs(coordinate.degrees) * 600);
+    const double sign = coordinate.degrees < 0 ? -1 : 1;
+    stopnie = sign * static_cast<double>(tenths / 600);
+    minuty = sign * static_cast<double>(tenths % 600) / 10;
+    if (minuty == 0) minuty = 0;  // no "-0" minutes
+  }
+  domy_plik << setw(width) << stopnie << ":" << setprecision(5) << minuty;
 }
 
 // The zone named and the offset from Universal Time it gave, in all.
@@ -55,18 +75,18 @@ void write_time_lines(TextStream& domy_plik, const BirthRecord& birth) {
   domy_plik << "\nGodz. urodz.    : " << setw(2) << birth.G << ":" << birth.M << ":"
             << setprecision(4) << birth.S;
   domy_plik << "\nStrefa czasowa  : ";
-  write_zone(domy_plik, birth.utc_offset_hours);
+  write_zone(domy_plik, birth);
   domy_plik << (birth.summer_time ? "\nCzas letni      : Tak " : "\nCzas letni      : Nie ");
   if (!birth.zone.empty()) write_zone_name(domy_plik, birth);
 }
 
 void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart) {
-  domy_plik << "\nDlugosc geogr.  :" << setw(3) << birth.longitude.stopnie << ":" << setprecision(5)
-            << birth.longitude.minuty;
+  domy_plik << "\nDlugosc geogr.  :";
+  write_coordinate(domy_plik, birth.longitude, 3);
   if (chart.dl_geogr > 0) domy_plik << " E";
   if (chart.dl_geogr < 0) domy_plik << " W";
-  domy_plik << "\nSzerokosc geogr.: " << setw(2) << birth.latitude.stopnie << ":" << setprecision(5)
-            << birth.latitude.minuty;
+  domy_plik << "\nSzerokosc geogr.: ";
+  write_coordinate(domy_plik, birth.latitude, 2);
   if (chart.szer_geogr > 0) domy_plik << " N";
   if (chart.szer_geogr < 0) domy_plik << " S";
   if (birth.place) {

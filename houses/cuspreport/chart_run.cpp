@@ -108,6 +108,8 @@ int run_chart(const Options& options) {
   BirthRecord& birth = std::get<BirthRecord>(record);
   if (place) {
     birth.place = place->place;
+    birth.longitude.from_atlas = !options.fields[static_cast<int>(Field::kLon)];
+    birth.latitude.from_atlas = !options.fields[static_cast<int>(Field::kLat)];
     birth.notes.insert(birth.notes.begin(), place->notes.begin(), place->notes.end());
   }
 

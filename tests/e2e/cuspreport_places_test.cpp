@@ -63,6 +63,33 @@ TEST(CuspreportPlaces, ReportNamesTheZoneAndThePlace) {
       << report.substr(0, 400);
 }
 
+// The place's decimal degrees and a local mean time read as the dialog
+// writes what it is given; a coordinate typed as well keeps its typed form.
+TEST(CuspreportPlaces, ReportLinesOfValuesTheDialogCouldNotHaveHad) {
+  const struct {
+    std::vector<std::string> args;
+    const char* lines;
+  } cases[] = {
+      {{"--place", "Kraków", "--zone", "LMT"},
+       "\r\nStrefa czasowa  : +1:19:44.8 (czas sredni miejscowy)\r\nCzas letni      : Nie \r\n"
+       "Nazwa strefy    : LMT, UTC+01:19:44.8 (czas sredni miejscowy miejsca urodzenia)\r\n"
+       "Dlugosc geogr.  : 19:56.2 E\r\nSzerokosc geogr.: 50:3.7 N\r\n"},
+      {{"--place", "Warszawa"},
+       "\r\nDlugosc geogr.  : 21:0.7 E\r\nSzerokosc geogr.: 52:13.8 N\r\n"},
+      {{"--place", "Warszawa", "--lon", "21.0118"},
+       "\r\nDlugosc geogr.  :21.0118:0 E\r\nSzerokosc geogr.: 52:13.8 N\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    TempDir dir;
+    const RunResult result =
+        run_program(kCuspreport, with(with(kMay1990, c.args), {"-q"}), in_dir(dir.path()));
+    ASSERT_TRUE(result.exited(0)) << result.err;
+    const std::string report = read_file(dir.file("dwady.txt"));
+    EXPECT_NE(report.find(c.lines), std::string::npos) << report.substr(0, 500);
+  }
+}
+
 TEST(CuspreportPlaces, OptionsOverrideThePlace) {
   nlohmann::json json = chart_json(
       with(kMay1990, {"--place", "Kraków", "--lon", "20E00", "--zone", "3", "--summer", "nie"}));

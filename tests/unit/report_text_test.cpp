@@ -189,16 +189,66 @@ TEST(Report, ZoneLines) {
     double offset;
     const char* line;
   } cases[] = {
-      {1, "Strefa czasowa  : 1\n"},         {-3, "Strefa czasowa  : -3\n"},
-      {0, "Strefa czasowa  : 0\n"},         {5.5, "Strefa czasowa  : +5:30\n"},
-      {-3.5, "Strefa czasowa  : -3:30\n"},  {1.4, "Strefa czasowa  : +1:24\n"},
-      {0.75, "Strefa czasowa  : +0:45\n"},  {0.123, "Strefa czasowa  : 0.123\n"},
-      {-0.01, "Strefa czasowa  : -0.01\n"},
+      {1, "Strefa czasowa  : 1\n"},
+      {-3, "Strefa czasowa  : -3\n"},
+      {0, "Strefa czasowa  : 0\n"},
+      {5.5, "Strefa czasowa  : +5:30\n"},
+      {-3.5, "Strefa czasowa  : -3:30\n"},
+      {1.4, "Strefa czasowa  : +1:24\n"},
+      {0.75, "Strefa czasowa  : +0:45\n"},
+      // Finer than minutes: hours, minutes and seconds to a tenth.
+      {0.123, "Strefa czasowa  : +0:07:22.8\n"},
+      {-0.01, "Strefa czasowa  : -0:00:36\n"},
+      {19.93658f / 15.0, "Strefa czasowa  : +1:19:44.8\n"},
+      {-(74.00597f / 15.0), "Strefa czasowa  : -4:56:01.4\n"},
+      {11.9999, "Strefa czasowa  : +11:59:59.6\n"},
+      {11.99999, "Strefa czasowa  : +12:00\n"},
   };
   for (const auto& c : cases) {
     BirthRecord birth = example_1965();
     birth.utc_offset_hours = c.offset;
     EXPECT_EQ(lines_of(whole_report(birth), {5}), c.line) << c.offset;
+  }
+}
+
+// Local mean time says so on the zone line, in the zone-name line's offset
+// text without its leading zero.
+TEST(Report, LocalMeanTimeZoneLines) {
+  BirthRecord birth = example_1965();
+  birth.utc_offset_hours = static_cast<double>(19.93658f) / 15;
+  birth.local_mean_time = true;
+  birth.zone = "LMT";
+  EXPECT_EQ(lines_of(whole_report(birth), {5, 6, 7}),
+            "Strefa czasowa  : +1:19:44.8 (czas sredni miejscowy)\n"
+            "Czas letni      : Nie \n"
+            "Nazwa strefy    : LMT, UTC+01:19:44.8 (czas sredni miejscowy miejsca urodzenia)\n");
+  birth.utc_offset_hours = 1;  // 15 degrees east
+  EXPECT_EQ(lines_of(whole_report(birth), {5}), "Strefa czasowa  : 1 (czas sredni miejscowy)\n");
+}
+
+// Coordinates from the atlas are written as if typed in degrees and minutes
+// to a tenth; typed ones as they were typed, decimal degrees included.
+TEST(Report, AtlasCoordinatesInTheDialogsForm) {
+  const struct {
+    float lon, lat;
+    bool from_atlas;
+    const char* lines;
+  } cases[] = {
+      {21.01178f, 52.22977f, true, "Dlugosc geogr.  : 21:0.7 E\nSzerokosc geogr.: 52:13.8 N\n"},
+      {19.93658f, 50.06143f, true, "Dlugosc geogr.  : 19:56.2 E\nSzerokosc geogr.: 50:3.7 N\n"},
+      {-58.37723f, -34.61315f, true,
+       "Dlugosc geogr.  :-58:-22.6 W\nSzerokosc geogr.: -34:-36.8 S\n"},
+      {-0.1257f, 51.50853f, true, "Dlugosc geogr.  :  0:-7.5 W\nSzerokosc geogr.: 51:30.5 N\n"},
+      {17.99999f, 59.99999f, true, "Dlugosc geogr.  : 18:0 E\nSzerokosc geogr.: 60:0 N\n"},
+      {21.01178f, 52.22977f, false,
+       "Dlugosc geogr.  :21.0118:0 E\nSzerokosc geogr.: 52.22977:0 N\n"},
+  };
+  for (const auto& c : cases) {
+    BirthRecord birth = example_1965();
+    birth.longitude = typed_coordinate(c.lon, 0);
+    birth.latitude = typed_coordinate(c.lat, 0);
+    birth.longitude.from_atlas = birth.latitude.from_atlas = c.from_atlas;
+    EXPECT_EQ(lines_of(whole_report(birth), {7, 8}), c.lines) << c.lon << " " << c.lat;
   }
 }
 
