@@ -1,10 +1,12 @@
 #include "cuspreport/batch_rows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "chart/chart.h"
 #include "chart/chart_csv.h"
 #include "chart/chart_json.h"
+#include "cuspreport/place_lookup.h"
 #include "cuspreport/polish_count.h"
 #include "streams/diagnostics.h"
 
@@ -13,6 +15,13 @@ namespace {
 
 // Output is handed on in pieces of about this size.
 constexpr std::size_t kFlushSize = 1 << 16;
+
+// The values written with a decimal point, which a semicolon file writes
+// with a comma.
+bool takes_decimal_comma(Field field) {
+  return field == Field::kLon || field == Field::kLat || field == Field::kZone ||
+         field == Field::kTime;
+}
 
 std::string allowed_columns() {
   std::string names;
@@ -55,6 +64,8 @@ std::string BatchRows::row_message(long line, std::string_view column,
 }
 
 BatchRows::Status BatchRows::read_header() {
+  // Spreadsheets in Polish separate by semicolons and write decimal commas.
+  decimal_commas_ = reader_.detect_separator() == ';';
   CsvRecord record;
   switch (reader_.next(record)) {
     case CsvReader::Status::kReadError:
@@ -84,13 +95,19 @@ BatchRows::Status BatchRows::read_header() {
     }
     column = static_cast<int>(i);
   }
+  const bool places = columns_[static_cast<int>(Field::kPlace)] >= 0 || defaults_[Field::kPlace];
   for (Field required : {Field::kDate, Field::kTime, Field::kZone, Field::kLon, Field::kLat}) {
+    if (places && required != Field::kDate && required != Field::kTime) continue;
     if (columns_[static_cast<int>(required)] < 0 && !defaults_[required]) {
       message_ = where_ + ": brak kolumny " + std::string(kFieldNames[static_cast<int>(required)]) +
-                 " i opcji " + option_name(required);
+                 " i opcji " + option_name(required) +
+                 (required == Field::kDate || required == Field::kTime
+                      ? std::string()
+                      : " (albo kolumny place lub opcji --place)");
       return Status::kUsageError;
     }
   }
+  if (places && run_atlas() == nullptr) return Status::kAtlasError;
   return Status::kDone;
 }
 
@@ -124,9 +141,29 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
     BirthFields fields = defaults_;
     for (int i = 0; i < kFieldCount; ++i) {
       const int column = columns_[i];
-      if (column >= 0 && !record.fields[column].empty()) fields.values[i] = record.fields[column];
+      if (column < 0 || record.fields[column].empty()) continue;
+      std::string& value = record.fields[column];
+      if (decimal_commas_ && takes_decimal_comma(static_cast<Field>(i))) {
+        std::replace(value.begin(), value.end(), ',', '.');
+      }
+      fields.values[i] = value;
     }
-    const auto birth = birth_record_from(fields);
+    // A place gives what neither a cell nor an option does: the longitude,
+    // the latitude and the clock.
+    std::optional<PlaceFields> place;
+    if (fields[Field::kPlace]) {
+      auto found = look_up_place(*run_atlas(), *fields[Field::kPlace]);
+      if (const PlaceRefusal* refusal = std::get_if<PlaceRefusal>(&found)) {
+        report(row_message(record.line, "place", refusal->reason + "; wiersz pominięty"));
+        ++skipped_;
+        continue;
+      }
+      place = std::move(std::get<PlaceFields>(found));
+      if (!fields[Field::kLon]) fields[Field::kLon] = place->lon;
+      if (!fields[Field::kLat]) fields[Field::kLat] = place->lat;
+      fields.place = &place->on_map;
+    }
+    auto birth = birth_record_from(fields);
     if (const FieldError* error = std::get_if<FieldError>(&birth)) {
       report(row_message(
           record.line, kFieldNames[static_cast<int>(error->field)],
@@ -137,6 +174,11 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
               "; wiersz pominięty"));
       ++skipped_;
       continue;
+    }
+    if (place) {
+      std::vector<std::string>& notes = std::get<BirthRecord>(birth).notes;
+      notes.insert(notes.begin(), place->notes.begin(), place->notes.end());
+      std::get<BirthRecord>(birth).place = place->place;
     }
     const BirthRecord& chart_birth = std::get<BirthRecord>(birth);
     Chart chart = compute_chart(chart_birth);

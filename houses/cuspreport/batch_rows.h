@@ -28,11 +28,13 @@ class BatchRows {
   BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
             BirthFields defaults, bool with_planets = false, aspects::Orbs orbs = {});
 
-  enum class Status { kDone, kUsageError, kReadError, kWriteError };
+  enum class Status { kDone, kUsageError, kReadError, kWriteError, kAtlasError };
 
-  // Reads the header. kUsageError (with message()) for an empty input, an
-  // unknown or repeated column, or a required value that neither a column
-  // nor an option gives.
+  // Reads the header, its separator (',' or ';') found from it. kUsageError
+  // (with message()) for an empty input, an unknown or repeated column, or a
+  // required value that neither a column nor an option gives; kAtlasError
+  // (after its message) when places are to be looked up and the atlas
+  // cannot be read.
   Status read_header();
 
   // Converts every row into `out` (the CSV header first); calls `report`
@@ -57,6 +59,7 @@ class BatchRows {
   BirthFields defaults_;
   std::vector<std::string> header_;
   std::array<int, kFieldCount> columns_{};  // the column of each field, -1 for none
+  bool decimal_commas_ = false;             // a semicolon file: 21,5 is 21.5
   std::string message_;
   long written_ = 0, skipped_ = 0;
 };

@@ -78,6 +78,8 @@ int run_batch(const Options& options) {
       return usage_failure(rows.message());
     case BatchRows::Status::kReadError:
       return read_failure();
+    case BatchRows::Status::kAtlasError:
+      return 1;
     default:
       break;
   }

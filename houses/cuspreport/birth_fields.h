@@ -16,10 +16,12 @@
 namespace houses::cuspreport {
 
 // The values a birth is given by; the batch header names its columns so.
-enum class Field { kName, kDate, kTime, kCalendar, kZone, kSummer, kLon, kLat };
-constexpr int kFieldCount = 8;
+// (kPlace is looked up in the atlas by the caller: it gives lon, lat and,
+// through BirthFields::place, the clock.)
+enum class Field { kName, kDate, kTime, kCalendar, kZone, kSummer, kLon, kLat, kPlace };
+constexpr int kFieldCount = 9;
 constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
-    "name", "date", "time", "calendar", "zone", "summer", "lon", "lat"};
+    "name", "date", "time", "calendar", "zone", "summer", "lon", "lat", "place"};
 
 // The field a column or option name stands for, if any.
 std::optional<Field> field_named(std::string_view name);

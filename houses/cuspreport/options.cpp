@@ -93,6 +93,7 @@ BirthFields Options::birth_fields() const {
   for (int i = 0; i < kFieldCount; ++i) {
     if (fields[i]) birth.values[i] = *fields[i];
   }
+  if (place) birth[Field::kPlace] = *place;
   return birth;
 }
 
@@ -113,7 +114,8 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   std::array<std::string, kFieldCount> field_values;
   std::array<CLI::Option*, kFieldCount> field_options{};
   for (int i = 0; i < kFieldCount; ++i) {
-    if (static_cast<Field>(i) == Field::kName) continue;  // a batch column only
+    if (static_cast<Field>(i) == Field::kName) continue;   // a batch column only
+    if (static_cast<Field>(i) == Field::kPlace) continue;  // --place, below
     field_options[i] = app.add_option(option_name(static_cast<Field>(i)), field_values[i]);
     valued.push_back(field_options[i]);
   }
@@ -179,10 +181,19 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     options.action = Options::Action::kHelp;
   } else if (version) {
     options.action = Options::Action::kVersion;
+  } else if (options.find_place && options.batch) {
+    // Two things to do: neither is dropped without a word.
+    return UsageError{
+        "opcje --find-place i --batch wykluczają się: --find-place tylko wypisuje "
+        "miejscowości"};
   } else if (options.find_place) {
     options.action = Options::Action::kFindPlace;
   } else if (options.batch) {
     options.action = Options::Action::kBatch;
+    if (options.dwady && options.format == Format::kJson) {
+      return UsageError{
+          "opcja --dwady dotyczy tylko --format csv (w JSON dwady są w każdej karcie)"};
+    }
     if (options.format == Format::kText) {
       return UsageError{
           "opcja --batch wymaga --format json lub --format csv (raport tekstowy jest dla "

@@ -62,6 +62,18 @@ CsvReader::Status CsvReader::fail(CsvRecord& record, int field, const char* prob
   return Status::kBadRecord;
 }
 
+char CsvReader::detect_separator() {
+  if (!started_ && peek() >= 0) {
+    const std::string_view start(buffer_ + position_, length_ - position_);
+    const std::string_view first_line = start.substr(0, start.find('\n'));
+    if (first_line.find(';') != std::string_view::npos &&
+        first_line.find(',') == std::string_view::npos) {
+      separator_ = ';';
+    }
+  }
+  return separator_;
+}
+
 CsvReader::Status CsvReader::next(CsvRecord& record) {
   record.fields.clear();
   record.bad_field = 0;
@@ -120,19 +132,21 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
         field += static_cast<char>(c);
       }
       c = peek();
-      if (c != ',' && c != '\n' && c != '\r' && c != -1 && c != -2) {
+      if (c != separator_ && c != '\n' && c != '\r' && c != -1 && c != -2) {
         return fail(record, field_number,
-                    "po zamykającym cudzysłowie może być tylko , lub koniec wiersza");
+                    separator_ == ';'
+                        ? "po zamykającym cudzysłowie może być tylko ; lub koniec wiersza"
+                        : "po zamykającym cudzysłowie może być tylko , lub koniec wiersza");
       }
     } else {
       // A plain field: up to a comma or the end of the line.
       for (;;) {
         c = peek();
-        if (c == ',' || c == '\n' || c == '\r' || c < 0) break;
+        if (c == separator_ || c == '\n' || c == '\r' || c < 0) break;
         if (c == '"') return fail(record, field_number, "cudzysłów w polu bez cudzysłowu");
         // Copy the run of ordinary bytes at once.
         std::size_t end = position_;
-        while (end < length_ && buffer_[end] != ',' && buffer_[end] != '\n' &&
+        while (end < length_ && buffer_[end] != separator_ && buffer_[end] != '\n' &&
                buffer_[end] != '\r' && buffer_[end] != '"') {
           ++end;
         }
@@ -142,7 +156,7 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
     }
     if (!text::is_valid_utf8(field)) return fail(record, field_number, "tekst nie jest w UTF-8");
     if (c == -2) return Status::kReadError;
-    if (c == ',') {
+    if (c == separator_) {
       advance();
       record.fields.emplace_back();
       continue;

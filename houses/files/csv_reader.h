@@ -1,5 +1,6 @@
 // A reader of CSV files as RFC 4180 describes them: fields separated by
-// commas, records by line breaks (CR LF or LF), a field in double quotes may
+// commas (or semicolons, as spreadsheets in Polish write them: see
+// detect_separator()), records by line breaks (CR LF or LF), a field in double quotes may
 // hold commas, line breaks and doubled quotes. The text must be UTF-8 (a
 // byte-order mark at the start is skipped). Records are read one at a time
 // from a stream of bytes, so that a file of any length needs the memory of
@@ -66,6 +67,11 @@ class CsvReader {
   // The next record. Lines that hold nothing at all are skipped.
   Status next(CsvRecord& record);
 
+  // Before the first record: ';' when the first line (as far as the first
+  // read holds it) has semicolons and no comma, and from then on fields are
+  // separated by semicolons; ',' otherwise.
+  char detect_separator();
+
  private:
   // The next byte, or -1 at the end (-2 after a read error).
   int peek();
@@ -78,6 +84,7 @@ class CsvReader {
   std::size_t position_ = 0, length_ = 0;
   bool at_end_ = false, read_failed_ = false, started_ = false;
   long line_ = 1;
+  char separator_ = ',';
 };
 
 }  // namespace houses

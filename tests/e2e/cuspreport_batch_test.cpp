@@ -133,10 +133,10 @@ TEST(CuspreportBatch, OptionsStandInForMissingColumnsAndEmptyCells) {
 TEST(CuspreportBatch, HeaderAndOptionErrorsWriteNothing) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "births.csv: brak wiersza nagłówka z nazwami kolumn"},
-      {"date,time,zone,lon,lat,place\n",
-       "births.csv, wiersz 1: nieznana kolumna \"place\"; "
+      {"date,time,zone,lon,lat,city\n",
+       "births.csv, wiersz 1: nieznana kolumna \"city\"; "
        "dozwolone: name, date, time, calendar, zone, summer, "
-       "lon, lat"},
+       "lon, lat, place"},
       {"date,time,zone,lon,lat,date\n", "births.csv, wiersz 1: kolumna \"date\" powtórzona"},
       {"date,time,lon,lat\n1990-05-15,14:30,0,0\n", "births.csv: brak kolumny zone i opcji --zone"},
       {"\"date,time\n", "births.csv, wiersz 1, kolumna 1: cudzysłów otwarty"},
@@ -214,6 +214,85 @@ TEST(CuspreportBatch, ZoneInHoursNeedsSummerTime) {
     EXPECT_EQ(chart["date"], "1990-05-15");
     EXPECT_EQ(chart["summer_time"], true);
     EXPECT_EQ(chart["latitude"].get<double>(), static_cast<double>(52.2292f));
+  }
+}
+
+// A place column: each row looked up in the atlas, its clock the place's
+// (the old Polish clocks included); a place that is ambiguous or unknown is
+// a bad row with the reason. --place stands in for empty place cells, and
+// a row's own lon or lat beats its place's.
+TEST(CuspreportBatch, PlaceColumn) {
+  const std::string births =
+      "name,date,time,place,lon\n"
+      "Lwów,1930-06-01,12:00,Lwów,\n"
+      "Kraków,1900-06-01,12:00,Kraków,\n"
+      "Osiek,1990-05-15,12:00,Osiek,\n"
+      "Nigdzie,1990-05-15,12:00,Xyzzyqq,\n"
+      "Domyślna,1990-05-15,12:00,,\n"
+      "Własna długość,1990-05-15,12:00,Kraków,20E00\n";
+  TempDir dir;
+  const RunResult result =
+      run_program(kCuspreport, {"--batch", "-", "--format", "json", "--place", "Warszawa"},
+                  in_dir(dir.path()).with_input(births));
+  EXPECT_TRUE(result.exited(1)) << result.err;
+  EXPECT_EQ(result.err,
+            "cuspreport: standardowe wejście, wiersz 4, kolumna place: „Osiek” pasuje do kilku "
+            "miejscowości (11); wiersz pominięty\n"
+            "cuspreport: standardowe wejście, wiersz 5, kolumna place: w atlasie nie ma "
+            "miejscowości „Xyzzyqq”; wiersz pominięty\n");
+  const std::vector<std::string> lines = lines_of(result.out);
+  ASSERT_EQ(lines.size(), 4u);
+  const auto lwow = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(lwow["utc_offset_hours"], 1.0);
+  EXPECT_EQ(lwow["zone"], "Europe/Warsaw");
+  EXPECT_EQ(lwow["place"]["geonames_id"], 702550);
+  EXPECT_EQ(lwow["notes"].size(), 1u);
+  const auto krakow = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(krakow["zone"], "Europe/Vienna");
+  EXPECT_EQ(krakow["utc_offset_hours"], 1.0);
+  const auto by_default = nlohmann::json::parse(lines[2]);
+  EXPECT_EQ(by_default["place"]["geonames_id"], 756135);
+  EXPECT_EQ(by_default["summer_time"], true);
+  const auto own = nlohmann::json::parse(lines[3]);
+  EXPECT_EQ(own["longitude"], 20.0);
+  EXPECT_EQ(own["place"]["geonames_id"], 3094802);
+}
+
+// Spreadsheets in Polish save semicolons between fields and decimal commas;
+// the same births as a comma file give the same charts.
+TEST(CuspreportBatch, SemicolonFileWithDecimalCommas) {
+  const std::string semicolons =
+      "date;time;zone;lon;lat\n"
+      "1990-05-15;14:30:15,5;1,5;21,25;52,2\n"
+      "\"1990-05-16\";12:00;-3;-58,3833;\"-34,6\"\n";
+  const std::string commas =
+      "date,time,zone,lon,lat\n"
+      "1990-05-15,14:30:15.5,1.5,21.25,52.2\n"
+      "1990-05-16,12:00,-3,-58.3833,-34.6\n";
+  TempDir dir;
+  const RunResult a = run_program(kCuspreport, {"--batch", "-", "--format", "csv"},
+                                  in_dir(dir.path()).with_input(semicolons));
+  const RunResult b = run_program(kCuspreport, {"--batch", "-", "--format", "csv"},
+                                  in_dir(dir.path()).with_input(commas));
+  ASSERT_TRUE(a.exited(0)) << a.err;
+  ASSERT_TRUE(b.exited(0)) << b.err;
+  EXPECT_EQ(lines_of(a.out).size(), 3u);
+  EXPECT_EQ(a.out, b.out);
+}
+
+// Options that a batch cannot use are named, not dropped.
+TEST(CuspreportBatch, OptionsThatCannotApplyAreNamed) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--batch", "-", "--format", "json", "--find-place", "Kraków"}, "--find-place i --batch"},
+      {{"--batch", "-", "--format", "json", "--dwady"}, "opcja --dwady dotyczy tylko --format csv"},
+  };
+  for (const auto& [args, message] : cases) {
+    TempDir dir;
+    const RunResult result =
+        run_program(kCuspreport, args, in_dir(dir.path()).with_input("date,time\n"));
+    EXPECT_TRUE(result.exited(2)) << message;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
   }
 }
 

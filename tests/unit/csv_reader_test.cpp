@@ -15,9 +15,10 @@ namespace {
 
 // Each record as its fields joined by "|", with its line: "3:a|b"; a bad
 // record as "3!2 <problem>" (line, field).
-std::vector<std::string> read_all(const std::string& text) {
+std::vector<std::string> read_all(const std::string& text, bool detect = false) {
   MemorySource source(text);
   CsvReader reader(source);
+  if (detect) reader.detect_separator();
   CsvRecord record;
   std::vector<std::string> out;
   for (;;) {
@@ -59,6 +60,27 @@ TEST(CsvReader, RecordsAndFields) {
       {" a , b \n", {"1: a | b "}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(read_all(text), expected) << text;
+}
+
+// A first line with semicolons and no comma makes a semicolon file, as
+// spreadsheets in Polish save them; anything else stays comma-separated.
+TEST(CsvReader, SemicolonsFoundFromTheFirstLine) {
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"a;b\n1,5;\"x;y\"\n", {"1:a|b", "2:1,5|x;y"}},
+      {"\xEF\xBB\xBF"
+       "date;lat\r\n2000-01-01;52,25\r\n",
+       {"1:date|lat", "2:2000-01-01|52,25"}},
+      {"a,b;c\n1;2,3\n", {"1:a|b;c", "2:1;2|3"}},  // a comma in the header: commas
+      {"a,b\n1;2\n", {"1:a|b", "2:1;2"}},
+      {"ab\nc;d\n", {"1:ab", "2:c;d"}},  // the first line decides
+      {"a;b\n\"x\"y\n",
+       {"1:a|b",
+        "2!1 po zamykającym cudzysłowie może być tylko ; lub koniec "
+        "wiersza"}},
+      {"", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(read_all(text, true), expected) << text;
+  EXPECT_EQ(read_all("a;b\n"), Lines{"1:a;b"}) << "commas unless asked to look";
 }
 
 TEST(CsvReader, BrokenRecordsAreSkippedToTheirLineEnd) {
