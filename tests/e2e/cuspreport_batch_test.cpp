@@ -262,13 +262,13 @@ TEST(CuspreportBatch, PlaceColumn) {
 // the same births as a comma file give the same charts.
 TEST(CuspreportBatch, SemicolonFileWithDecimalCommas) {
   const std::string semicolons =
-      "date;time;zone;lon;lat\n"
-      "1990-05-15;14:30:15,5;1,5;21,25;52,2\n"
-      "\"1990-05-16\";12:00;-3;-58,3833;\"-34,6\"\n";
+      "date;time;zone;summer;lon;lat\n"
+      "1990-05-15;14:30:15,5;1,5;tak;21,25;52,2\n"
+      "\"1990-05-16\";12:00;-3;nie;-58,3833;\"-34,6\"\n";
   const std::string commas =
-      "date,time,zone,lon,lat\n"
-      "1990-05-15,14:30:15.5,1.5,21.25,52.2\n"
-      "1990-05-16,12:00,-3,-58.3833,-34.6\n";
+      "date,time,zone,summer,lon,lat\n"
+      "1990-05-15,14:30:15.5,1.5,yes,21.25,52.2\n"
+      "1990-05-16,12:00,-3,no,-58.3833,-34.6\n";
   TempDir dir;
   const RunResult a = run_program(kCuspreport, {"--batch", "-", "--format", "csv"},
                                   in_dir(dir.path()).with_input(semicolons));
