@@ -3,51 +3,15 @@
 #include <cmath>
 
 #include "chart/chart.h"
+#include "text/text.h"
 
 namespace houses {
 
 using planets::Body;
 
-std::string_view planet_name_ascii(Body body) {
-  switch (body) {
-    case Body::kSun:
-      return "Slonce";
-    case Body::kMoon:
-      return "Ksiezyc";
-    case Body::kMercury:
-      return "Merkury";
-    case Body::kVenus:
-      return "Wenus";
-    case Body::kMars:
-      return "Mars";
-    case Body::kJupiter:
-      return "Jowisz";
-    case Body::kSaturn:
-      return "Saturn";
-    case Body::kUranus:
-      return "Uran";
-    case Body::kNeptune:
-      return "Neptun";
-    case Body::kPluto:
-      return "Pluton";
-    case Body::kMeanNode:
-      return "Wezel sr.";
-  }
-  return "";
-}
+std::string planet_name_ascii(Body body) { return text::ascii_name(planet_name(body)); }
 
-std::string_view planet_name(Body body) {
-  switch (body) {
-    case Body::kSun:
-      return "Słońce";
-    case Body::kMoon:
-      return "Księżyc";
-    case Body::kMeanNode:
-      return "Węzeł śr.";
-    default:
-      return planet_name_ascii(body);
-  }
-}
+std::string_view planet_name(Body body) { return planets::facts_of(body).polish_name; }
 
 std::string_view aspect_point_id(std::size_t point) {
   if (point < 10) return planets::body_id(planets::kBodies[point]);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,12 +32,12 @@ std::string_view aspect_point_id(std::size_t point);
 // Their Polish names, UTF-8: "Słońce" ... "Pluton", "ASC", "MC".
 std::string_view aspect_point_name(std::size_t point);
 
-// The body's Polish name in plain ASCII, for the report: "Slonce", "Ksiezyc",
-// "Merkury", "Wenus", "Mars", "Jowisz", "Saturn", "Uran", "Neptun", "Pluton",
-// "Wezel sr." (the mean node).
-std::string_view planet_name_ascii(planets::Body body);
-
-// The same in UTF-8, for the screen: "Słońce", "Księżyc", ..., "Węzeł śr.".
+// The body's Polish name in UTF-8, for the screen: "Słońce", "Księżyc", ...,
+// "Węzeł śr." (planets::BodyFacts::polish_name).
 std::string_view planet_name(planets::Body body);
+
+// The same in plain ASCII, for the report: "Slonce", "Ksiezyc", "Merkury",
+// "Wenus", "Mars", "Jowisz", "Saturn", "Uran", "Neptun", "Pluton", "Wezel sr.".
+std::string planet_name_ascii(planets::Body body);
 
 }  // namespace houses

@@ -138,7 +138,7 @@ void write_planets(TextStream& domy_plik, const ChartPlanets& planets) {
   domy_plik << "\n\nPlanety (pozycje pozorne, geocentryczne, R - ruch wsteczny):";
   for (int i = 0; i < planets::kBodyCount; ++i) {
     const planets::BodyPosition& body = planets.positions.bodies[i];
-    const std::string_view name = planet_name_ascii(body.body);
+    const std::string name = planet_name_ascii(body.body);
     domy_plik << "\n" << name << std::string(10 - name.size(), ' ') << ":  ";
     const ZodiacalForm p = zodiacal_form(body.longitude, Minutes::kTruncated);
     if (!body.available() || !p.defined) {

@@ -38,34 +38,6 @@ BodyPosition available(Body body, const detail::EclipticPlace& place) {
 
 }  // namespace
 
-std::string_view body_id(Body body) {
-  switch (body) {
-    case Body::kSun:
-      return "sun";
-    case Body::kMoon:
-      return "moon";
-    case Body::kMercury:
-      return "mercury";
-    case Body::kVenus:
-      return "venus";
-    case Body::kMars:
-      return "mars";
-    case Body::kJupiter:
-      return "jupiter";
-    case Body::kSaturn:
-      return "saturn";
-    case Body::kUranus:
-      return "uranus";
-    case Body::kNeptune:
-      return "neptune";
-    case Body::kPluto:
-      return "pluto";
-    case Body::kMeanNode:
-      return "mean_node";
-  }
-  return "";
-}
-
 std::string_view availability_note(Availability availability) {
   switch (availability) {
     case Availability::kAvailable:

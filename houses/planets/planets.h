@@ -38,9 +38,39 @@ constexpr std::array<Body, kBodyCount> kBodies = {
     Body::kSun,    Body::kMoon,   Body::kMercury, Body::kVenus, Body::kMars,    Body::kJupiter,
     Body::kSaturn, Body::kUranus, Body::kNeptune, Body::kPluto, Body::kMeanNode};
 
-// The body's key in JSON and CSV: "sun", "moon", "mercury", "venus", "mars",
-// "jupiter", "saturn", "uranus", "neptune", "pluto", "mean_node".
-std::string_view body_id(Body body);
+// What the programs call a body, in one table, in kBodies order.
+struct BodyFacts {
+  Body body;
+  std::string_view id;  // its key in JSON and CSV, and the name of its glyph on the
+                        // wheel: "sun", ..., "mean_node"
+  std::string_view polish_name;   // UTF-8, for the screen: "Słońce", ..., "Węzeł śr."
+                                  // (the report file writes it in ASCII: "Slonce")
+};
+inline constexpr std::array<BodyFacts, kBodyCount> kBodyFacts = {{
+    {Body::kSun, "sun", "Słońce"},
+    {Body::kMoon, "moon", "Księżyc"},
+    {Body::kMercury, "mercury", "Merkury"},
+    {Body::kVenus, "venus", "Wenus"},
+    {Body::kMars, "mars", "Mars"},
+    {Body::kJupiter, "jupiter", "Jowisz"},
+    {Body::kSaturn, "saturn", "Saturn"},
+    {Body::kUranus, "uranus", "Uran"},
+    {Body::kNeptune, "neptune", "Neptun"},
+    {Body::kPluto, "pluto", "Pluton"},
+    {Body::kMeanNode, "mean_node", "Węzeł śr."},
+}};
+
+static_assert([] {
+  for (int i = 0; i < kBodyCount; ++i) {
+    if (kBodyFacts[i].body != kBodies[i] || static_cast<int>(kBodies[i]) != i) return false;
+  }
+  return true;
+}());
+
+constexpr const BodyFacts& facts_of(Body body) { return kBodyFacts[static_cast<int>(body)]; }
+
+// The body's key in JSON and CSV (BodyFacts::id).
+constexpr std::string_view body_id(Body body) { return facts_of(body).id; }
 
 enum class Availability {
   kAvailable,

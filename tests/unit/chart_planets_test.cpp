@@ -77,6 +77,33 @@ std::string notation(double longitude) {
   return text;
 }
 
+// The one table of what a body is called: every name as the outputs have
+// always written it, the report's ASCII form made from the Polish one.
+TEST(ChartPlanets, EveryNameOfEveryBody) {
+  struct Names {
+    std::string_view id, polish, ascii;
+  };
+  const Names expected[kBodyCount] = {
+      {"sun", "Słońce", "Slonce"},
+      {"moon", "Księżyc", "Ksiezyc"},
+      {"mercury", "Merkury", "Merkury"},
+      {"venus", "Wenus", "Wenus"},
+      {"mars", "Mars", "Mars"},
+      {"jupiter", "Jowisz", "Jowisz"},
+      {"saturn", "Saturn", "Saturn"},
+      {"uranus", "Uran", "Uran"},
+      {"neptune", "Neptun", "Neptun"},
+      {"pluto", "Pluton", "Pluton"},
+      {"mean_node", "Węzeł śr.", "Wezel sr."},
+  };
+  for (int i = 0; i < kBodyCount; ++i) {
+    const Body body = kBodies[i];
+    EXPECT_EQ(planets::body_id(body), expected[i].id);
+    EXPECT_EQ(planet_name(body), expected[i].polish);
+    EXPECT_EQ(planet_name_ascii(body), expected[i].ascii);
+  }
+}
+
 TEST(ChartPlanets, EveryBodyPlacedFromTheChartsOwnMomentAndDwady) {
   const Chart chart = chart_with_planets(warsaw(1990));
   ASSERT_TRUE(chart.planets.has_value());
