@@ -13,7 +13,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_csv.h"
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
 #include "counting_sink.h"

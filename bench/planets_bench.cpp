@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "planets/detail/ephemeris.h"
 #include "planets/planets.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/notation.h"
 #include "counting_sink.h"

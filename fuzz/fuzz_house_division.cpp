@@ -11,7 +11,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/notation.h"
 #include "latsheet/grid.h"

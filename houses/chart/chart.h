@@ -11,8 +11,8 @@
 
 #include "chart/birth_record.h"
 #include "chart/chart_planets.h"
-#include "chart/dwada_division.h"
 #include "core/angles.h"
+#include "core/dwady.h"
 
 namespace houses {
 
@@ -29,7 +29,8 @@ struct Chart {
   double RAMC;
   double ramc_degrees;
   std::int16_t half_turn;  // the division's half-turn flag
-  // Where each dwada begins, degrees: entry 12 * (house - 1) + (dwada - 1).
+  // Where each dwada begins, degrees in [0, 360), in the order of
+  // DwadaOfHouse::index (core/dwady.h).
   std::array<double, kDwady> domy;
   // The ascendant, midheaven, descendant and imum coeli from this chart's
   // RAMC, latitude and E (core/angles.h); cusps 1 and 10 need not be them.
@@ -45,8 +46,9 @@ struct Chart {
   // asked for (add_planets); none otherwise.
   std::optional<ChartPlanets> planets;
 
+  DwadaPoints dwady() const { return domy; }
   // The cusp of house 1..12: its first dwada.
-  double cusp(int house) const { return domy[kDwadyPerHouse * (house - 1)]; }
+  double cusp(int house) const { return dwady().cusp(house); }
 };
 
 Chart compute_chart(const BirthRecord& birth);

@@ -168,8 +168,7 @@ void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& 
   if (chart.planets) write_planets(domy_plik, *chart.planets);
 }
 
-void write_listing(TextStream& domy_plik, double Czas_G, double RAMC,
-                   std::span<const double> domy) {
+void write_listing(TextStream& domy_plik, double Czas_G, double RAMC, DwadaPoints domy) {
   domy_plik << "\n\nCzas gwiazdowy  : ";
   write_clock(domy_plik, Czas_G);
 
@@ -179,7 +178,7 @@ void write_listing(TextStream& domy_plik, double Czas_G, double RAMC,
   domy_plik << "\n";
 
   std::int16_t numer = 0;
-  for (int i = 0; i < 144; ++i) write_dwada(domy_plik, i, domy[i], numer);
+  for (int i = 0; i < kDwady; ++i) write_dwada(domy_plik, i, domy[i], numer);
 }
 
 }  // namespace houses

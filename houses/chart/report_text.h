@@ -23,11 +23,11 @@ void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& 
 // 5 as the echo lines leave it:
 //  Czas_G   sidereal time, hours
 //  RAMC     radians, as the house division gives it back
-//  domy     144 longitudes, entry 12 * (house - 1) + (dwada - 1)
+//  domy     the 144 dwada points (core/dwady.h)
 // Positions are written truncated to tenths of a minute. A value the
 // notation cannot show (not a number, outside its range) is written as
 // dashes of the same width: "--" for hours and minutes, "  --" for seconds,
 // "-- -- --.-" for a position.
-void write_listing(TextStream& domy_plik, double Czas_G, double RAMC, std::span<const double> domy);
+void write_listing(TextStream& domy_plik, double Czas_G, double RAMC, DwadaPoints domy);
 
 }  // namespace houses

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dwady.h"
 #include "files/text_stream.h"
 
 namespace houses::drawing {
@@ -50,10 +51,9 @@ struct WheelAngles {
 
 // What the picture shows.
 struct Wheel {
-  // The house division's 144 longitudes in degrees, entry 12 * (h - 1) +
-  // (k - 1) the beginning of dwada k of house h. Entries that are not
+  // The house division's 144 points (core/dwady.h). Points that are not
   // finite are not drawn.
-  std::span<const double, 144> domy;
+  DwadaPoints domy;
   WheelAngles angles;
   std::span<const WheelBody> bodies;     // may be empty
   std::span<const WheelAspect> aspects;  // may be empty

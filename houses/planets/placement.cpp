@@ -6,9 +6,6 @@
 namespace houses::planets {
 namespace {
 
-constexpr int kHouses = 12;
-constexpr int kDwadyPerHouse = 12;
-
 // The forward arc from a point to a longitude in [0, 360), degrees in
 // [0, 360] (360 only when rounding takes a longitude just below the point
 // round the circle). Points are in [0, 360) as the division gives them; one
@@ -26,8 +23,7 @@ double forward_arc(double point, double longitude) {
 // Of count points first, first + stride, ..., the index (0..count-1) of the
 // one with the shortest forward arc to the longitude; of equal arcs, the one
 // whose successor's arc differs. -1 when a point is not a number.
-int nearest_behind(double longitude, std::span<const double, 144> domy, int first, int stride,
-                   int count) {
+int nearest_behind(double longitude, DwadaPoints domy, int first, int stride, int count) {
   double arcs[kHouses];
   double shortest = 361.0;
   for (int i = 0; i < count; ++i) {
@@ -49,7 +45,7 @@ int nearest_behind(double longitude, std::span<const double, 144> domy, int firs
 
 }  // namespace
 
-std::optional<Placement> place_in_houses(double longitude, std::span<const double, 144> domy) {
+std::optional<Placement> place_in_houses(double longitude, DwadaPoints domy) {
   if (!std::isfinite(longitude)) return std::nullopt;
   longitude = std::fmod(longitude, 360.0);
   if (longitude < 0) longitude += 360.0;
@@ -57,13 +53,14 @@ std::optional<Placement> place_in_houses(double longitude, std::span<const doubl
   // The cusps are every twelfth point; the house's dwady its twelve points.
   const int house = nearest_behind(longitude, domy, 0, kDwadyPerHouse, kHouses);
   if (house < 0) return std::nullopt;
-  const int dwada = nearest_behind(longitude, domy, house * kDwadyPerHouse, 1, kDwadyPerHouse);
+  const int dwada =
+      nearest_behind(longitude, domy, DwadaOfHouse{house + 1, 1}.index(), 1, kDwadyPerHouse);
   if (dwada < 0) return std::nullopt;
   return Placement{house + 1, dwada + 1};
 }
 
 std::array<PlacedBody, kBodyCount> place_planets(const PlanetPositions& positions,
-                                                 std::span<const double, 144> domy) {
+                                                 DwadaPoints domy) {
   std::array<PlacedBody, kBodyCount> placed;
   for (int i = 0; i < kBodyCount; ++i) {
     const BodyPosition& position = positions.bodies[i];

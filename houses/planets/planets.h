@@ -17,6 +17,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/dwady.h"
+
 namespace houses::planets {
 
 enum class Body {
@@ -111,14 +113,10 @@ PlanetPositions compute_planets(double jd_ut);
 double delta_t_seconds(double jd_ut);
 
 // House h (1..12) and dwada k (1..12) of that house.
-struct Placement {
-  int house;
-  int dwada;
-};
+using Placement = DwadaOfHouse;
 
 // Places a longitude (degrees, any value; reduced to [0, 360)) among the 144
-// dwada points of the house division, entry 12 * (h - 1) + (k - 1) being the
-// beginning of dwada k of house h (so entry 12 * (h - 1) is cusp h).
+// dwada points of the house division (core/dwady.h).
 //
 // The house is the cusp from which the forward arc (increasing longitude) to
 // the longitude is the shortest: when the cusps run in increasing order
@@ -129,7 +127,7 @@ struct Placement {
 // at the same longitude, the last before a different one wins (an empty arc
 // holds nothing). No value when the longitude or a point it needs is not a
 // number.
-std::optional<Placement> place_in_houses(double longitude, std::span<const double, 144> domy);
+std::optional<Placement> place_in_houses(double longitude, DwadaPoints domy);
 
 // One line of the planets' section: a body, its position and, when both are
 // defined, its house and dwada.
@@ -139,6 +137,6 @@ struct PlacedBody {
 };
 
 std::array<PlacedBody, kBodyCount> place_planets(const PlanetPositions& positions,
-                                                 std::span<const double, 144> domy);
+                                                 DwadaPoints domy);
 
 }  // namespace houses::planets

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "latsheet/grid.h"
 #include "literal_division.h"

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "celestial_sphere.h"
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "latsheet/grid.h"
 

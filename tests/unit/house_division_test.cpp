@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "latsheet/grid.h"
 
 namespace houses {

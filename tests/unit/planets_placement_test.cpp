@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "planets/planets.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/dwada_division.h"
+#include "core/dwady.h"
 #include "core/angles.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"

@@ -39,11 +39,11 @@ std::vector<Run> body_lines(const WheelBody& body, const Palette& palette) {
 
 // The screen angles of the lines across the body ring, in increasing order,
 // each once.
-std::vector<double> dividing_lines(const Frame& frame, std::span<const double, 144> domy,
+std::vector<double> dividing_lines(const Frame& frame, DwadaPoints domy,
                                    const WheelAngles& angles) {
   std::vector<double> lines;
   for (int house = 1; house <= 12; ++house) {
-    if (std::isfinite(domy[12 * (house - 1)])) lines.push_back(frame.angle(domy[12 * (house - 1)]));
+    if (std::isfinite(domy.cusp(house))) lines.push_back(frame.angle(domy.cusp(house)));
   }
   for (double a : {angles.ascendant, angles.midheaven, angles.descendant, angles.imum_coeli}) {
     if (std::isfinite(a)) lines.push_back(frame.angle(a));
@@ -67,7 +67,7 @@ Sector sector_of(double angle, const std::vector<double>& lines) {
 }  // namespace
 
 void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody> bodies,
-                 std::span<const double, 144> domy, const WheelAngles& angles) {
+                 DwadaPoints domy, const WheelAngles& angles) {
   const std::vector<double> lines = dividing_lines(frame, domy, angles);
   // The labels of each arc, in the order of the bodies given.
   std::map<double, std::pair<Sector, std::vector<BodyLabel>>> by_sector;

@@ -26,8 +26,6 @@ constexpr double kHouseNumberSize = 12;
 constexpr double kAngleNameSize = 14;
 constexpr double kCuspPositionSize = 13;
 
-double cusp(std::span<const double, 144> domy, int house) { return domy[12 * (house - 1)]; }
-
 struct AngleName {
   double WheelAngles::*longitude;
   const char* id;  // the JSON name
@@ -68,13 +66,13 @@ Run position_run(std::string id, double longitude, double size, const Palette& p
           palette.ink()};
 }
 
-void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy) {
   out.append("<g id=\"dwady\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"0.7\">\n");
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaOuter);
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaInner);
   for (int house = 1; house <= 12; ++house) {
     for (int dwada = 1; dwada <= 12; ++dwada) {
-      const double longitude = domy[12 * (house - 1) + (dwada - 1)];
+      const double longitude = domy.start(house, dwada);
       if (!std::isfinite(longitude)) continue;
       const double end = dwada == 1 ? kCuspTickEnd : dwada == 7 ? kMiddleTickEnd : kDwadaTickEnd;
       const double a = frame.angle(longitude);
@@ -87,19 +85,18 @@ void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 14
   out.append("</g>\n");
 }
 
-void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 144> domy,
-                const WheelAngles& angles) {
+void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles) {
   out.append("<g id=\"cusps\" stroke=\"" + frame.palette.ink() + "\" stroke-linecap=\"round\">\n");
   append_circle(out, "id=\"inner-circle\" fill=\"none\" stroke-width=\"1.4\"", frame.centre,
                 kInner);
   for (int house = 1; house <= 12; ++house) {
-    if (!std::isfinite(cusp(domy, house))) continue;
+    if (!std::isfinite(domy.cusp(house))) continue;
     const std::string n = std::to_string(house);
     std::string attributes = "id=\"cusp-" + n + "\" data-cusp=\"" + n + "\" class=\"cusp\"";
     attributes += " stroke-width=\"";
     append_number(attributes, house % 3 == 1 ? kAngleCuspWidth : kCuspWidth);
     attributes += "\"";
-    const double a = frame.angle(cusp(domy, house));
+    const double a = frame.angle(domy.cusp(house));
     append_line(out, attributes, on_ray(frame.centre, kInner, a),
                 on_ray(frame.centre, kZodiacInner, a));
   }
@@ -122,14 +119,14 @@ void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 14
   out.append("</g>\n");
 }
 
-void draw_cusp_labels(std::string& out, const Frame& frame, std::span<const double, 144> domy,
+void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,
                       const WheelAngles& angles) {
   // Every cusp's position outside the zodiac ring; an angle at a cusp's
   // position named above it, an angle elsewhere with a label of its own.
   std::vector<RingLabel> labels;
   std::array<bool, 4> named{};
   for (int house = 1; house <= 12; ++house) {
-    const double longitude = cusp(domy, house);
+    const double longitude = domy.cusp(house);
     if (!std::isfinite(longitude)) continue;
     RingLabel label{frame.angle(longitude), {}};
     for (std::size_t k = 0; k < kAngles.size(); ++k) {
@@ -160,12 +157,12 @@ void draw_cusp_labels(std::string& out, const Frame& frame, std::span<const doub
   out.append("</g>\n");
 }
 
-void draw_house_numbers(std::string& out, const Frame& frame, std::span<const double, 144> domy) {
+void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy) {
   // Each number in the middle of its house, counted from its cusp in the
   // direction of increasing longitude, just inside the dwada ring.
   std::vector<RingLabel> labels;
   for (int house = 1; house <= 12; ++house) {
-    const double from = cusp(domy, house), to = cusp(domy, house % 12 + 1);
+    const double from = domy.cusp(house), to = domy.cusp(house % 12 + 1);
     if (!std::isfinite(from) || !std::isfinite(to)) continue;
     double arc = std::fmod(to - from, 360.0);
     if (arc < 0) arc += 360;

@@ -23,18 +23,17 @@ struct Frame {
 };
 
 void draw_zodiac(std::string& out, const Frame& frame);
-void draw_dwady(std::string& out, const Frame& frame, std::span<const double, 144> domy);
-void draw_cusps(std::string& out, const Frame& frame, std::span<const double, 144> domy,
-                const WheelAngles& angles);
-void draw_cusp_labels(std::string& out, const Frame& frame, std::span<const double, 144> domy,
+void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy);
+void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles);
+void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,
                       const WheelAngles& angles);
-void draw_house_numbers(std::string& out, const Frame& frame, std::span<const double, 144> domy);
+void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy);
 void draw_aspects(std::string& out, const Frame& frame, std::span<const WheelBody> bodies,
                   std::span<const WheelAspect> aspects);
 // The bodies' labels keep within the arcs between the lines drawn across
 // the body ring: the cusps and the angles.
 void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody> bodies,
-                 std::span<const double, 144> domy, const WheelAngles& angles);
+                 DwadaPoints domy, const WheelAngles& angles);
 
 // A longitude as a label's line: degrees, the sign's glyph in its element's
 // colour, minutes, truncated as in the report (17°, Virgo, 33′).
