@@ -1,9 +1,11 @@
 // Fuzz target: arbitrary bytes as a batch file. The CSV reader must end,
 // give UTF-8 fields and lines that never go back; the batch must write one
 // well-formed JSON line per chart it counts, and report every row it skips.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -40,6 +42,44 @@ void check_reader(std::string_view text) {
     }
     for (const std::string& field : record.fields) {
       if (!text::is_valid_utf8(field)) fail("field that is not UTF-8");
+    }
+  }
+}
+
+// The same bytes a few at a time, as a pipe may give them.
+class TricklingSource final : public ByteSource {
+ public:
+  explicit TricklingSource(std::string_view bytes) : bytes_(bytes) {}
+  long read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, bytes_.size(), std::size_t{1} + bytes_.size() % 3});
+    std::memcpy(buffer, bytes_.data(), n);
+    bytes_.remove_prefix(n);
+    return static_cast<long>(n);
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+// Read whole and read a few bytes at a time keeping two fields, the records
+// agree: the same lines, statuses and field counts, the kept fields the
+// first of them.
+void check_reads_agree(std::string_view text) {
+  MemorySource whole_source(text);
+  TricklingSource trickle_source(text);
+  CsvReader whole(whole_source), trickled(trickle_source);
+  trickled.keep_fields(2);
+  CsvRecord a, b;
+  for (;;) {
+    const CsvReader::Status status = whole.next(a);
+    if (trickled.next(b) != status) fail("reads in pieces give another status");
+    if (status == CsvReader::Status::kEnd) break;
+    if (a.line != b.line || a.field_count != b.field_count) fail("reads in pieces disagree");
+    if (status != CsvReader::Status::kRecord) continue;
+    if (a.field_count != a.fields.size()) fail("a field not kept without a limit");
+    if (b.fields.size() != std::min<std::size_t>(2, a.fields.size())) fail("kept too many");
+    for (std::size_t i = 0; i < b.fields.size(); ++i) {
+      if (a.fields[i] != b.fields[i]) fail("a kept field differs");
     }
   }
 }
@@ -81,6 +121,7 @@ void check_batch(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   check_reader(text);
+  check_reads_agree(text);
   check_batch(text);
   return 0;
 }

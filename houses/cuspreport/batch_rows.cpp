@@ -44,6 +44,9 @@ BatchRows::BatchRows(ByteSource& input, std::string where, Format format, bool w
       orbs_(orbs),
       defaults_(defaults) {
   columns_.fill(-1);
+  // A header of more columns than there are names has one that is unknown
+  // or repeated among the first of them.
+  reader_.keep_fields(kFieldCount + 1);
 }
 
 std::string BatchRows::column_name(int field) const {
@@ -80,6 +83,8 @@ BatchRows::Status BatchRows::read_header() {
       break;
   }
   header_ = record.fields;
+  // A row is split no further than a field past the header's count.
+  reader_.keep_fields(header_.size() + 1);
   for (std::size_t i = 0; i < header_.size(); ++i) {
     const std::optional<Field> field = field_named(header_[i]);
     if (!field) {
@@ -128,11 +133,11 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
       ++skipped_;
       continue;
     }
-    if (record.fields.size() != header_.size()) {
-      report(row_message(
-          record.line, "",
-          count_text(static_cast<long>(record.fields.size()), "pole", "pola", "pól") +
-              ", a nagłówek ma " + std::to_string(header_.size()) + "; wiersz pominięty"));
+    if (record.field_count != header_.size()) {
+      report(row_message(record.line, "",
+                         count_text(static_cast<long>(record.field_count), "pole", "pola", "pól") +
+                             ", a nagłówek ma " + std::to_string(header_.size()) +
+                             "; wiersz pominięty"));
       ++skipped_;
       continue;
     }

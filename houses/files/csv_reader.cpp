@@ -39,6 +39,24 @@ bool CsvReader::fill() {
   return true;
 }
 
+bool CsvReader::have(std::size_t count) {
+  while (length_ - position_ < count) {
+    if (at_end_) return false;
+    const std::size_t kept = length_ - position_;
+    std::memmove(buffer_, buffer_ + position_, kept);
+    position_ = 0;
+    length_ = kept;
+    const long n = source_.read(buffer_ + kept, sizeof buffer_ - kept);
+    if (n <= 0) {
+      at_end_ = true;
+      read_failed_ = n < 0;
+      return false;
+    }
+    length_ += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 int CsvReader::peek() {
   if (position_ == length_ && !fill()) return read_failed_ ? -2 : -1;
   return static_cast<unsigned char>(buffer_[position_]);
@@ -47,18 +65,10 @@ int CsvReader::peek() {
 CsvReader::Status CsvReader::fail(CsvRecord& record, int field, const char* problem) {
   record.bad_field = field;
   record.problem = problem;
-  // Skip to the end of the physical line, so that the next record starts on
-  // a line of its own.
-  for (;;) {
-    const int c = peek();
-    if (c == -2) return Status::kReadError;
-    if (c == -1) break;
-    advance();
-    if (c == '\n') {
-      ++line_;
-      break;
-    }
-  }
+  // The next record starts on a line of its own: the rest of this one is
+  // skipped when it is asked for, so that a header that is bad is known at
+  // once, however long its line.
+  skip_line_ = true;
   return Status::kBadRecord;
 }
 
@@ -76,15 +86,28 @@ char CsvReader::detect_separator() {
 
 CsvReader::Status CsvReader::next(CsvRecord& record) {
   record.fields.clear();
+  record.field_count = 0;
   record.bad_field = 0;
   record.problem.clear();
 
+  while (skip_line_) {
+    const int c = peek();
+    if (c == -2) return Status::kReadError;
+    if (c == -1) break;
+    advance();
+    if (c == '\n') {
+      ++line_;
+      skip_line_ = false;
+    }
+  }
+  skip_line_ = false;
+
   if (!started_) {
     started_ = true;
-    // A byte-order mark, which some editors put at the start of UTF-8.
+    // A byte-order mark, which some editors put at the start of UTF-8; its
+    // bytes may come in more than one read (a pipe).
     static constexpr char kMark[] = "\xEF\xBB\xBF";
-    if (peek() == 0xEF && length_ - position_ >= 3 &&
-        std::memcmp(buffer_ + position_, kMark, 3) == 0) {
+    if (peek() == 0xEF && have(3) && std::memcmp(buffer_ + position_, kMark, 3) == 0) {
       position_ += 3;
     }
   }
@@ -108,10 +131,16 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
   if (first == -2) return Status::kReadError;
   if (first == -1) return Status::kEnd;
 
-  record.fields.emplace_back();
+  static constexpr const char* kTooLong = "wiersz dłuższy niż 1 MiB (1048576 bajtów)";
+  record_bytes_ = 0;
+  std::string ignored;  // a field beyond those kept
   for (;;) {
-    std::string& field = record.fields.back();
-    const int field_number = static_cast<int>(record.fields.size());
+    ++record.field_count;
+    if (record.fields.size() < most_fields_) record.fields.emplace_back();
+    const bool kept = record.fields.size() == record.field_count;
+    std::string& field = kept ? record.fields.back() : ignored;
+    field.clear();
+    const int field_number = static_cast<int>(record.field_count);
     int c = peek();
     if (c == '"') {
       // A quoted field: up to the quote that is not doubled.
@@ -129,6 +158,7 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
         } else if (c == '\n') {
           ++line_;
         }
+        if (record_bytes_ > kLongestRecord) return fail(record, field_number, kTooLong);
         field += static_cast<char>(c);
       }
       c = peek();
@@ -151,14 +181,16 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
           ++end;
         }
         field.append(buffer_ + position_, end - position_);
+        record_bytes_ += end - position_;
         position_ = end;
+        if (record_bytes_ > kLongestRecord) return fail(record, field_number, kTooLong);
       }
     }
+    if (record_bytes_ > kLongestRecord) return fail(record, field_number, kTooLong);
     if (!text::is_valid_utf8(field)) return fail(record, field_number, "tekst nie jest w UTF-8");
     if (c == -2) return Status::kReadError;
     if (c == separator_) {
       advance();
-      record.fields.emplace_back();
       continue;
     }
     if (c == '\r') {

@@ -4,7 +4,9 @@
 // hold commas, line breaks and doubled quotes. The text must be UTF-8 (a
 // byte-order mark at the start is skipped). Records are read one at a time
 // from a stream of bytes, so that a file of any length needs the memory of
-// one record only.
+// one record only; a record is at most kLongestRecord bytes, and only so many
+// of its fields are kept as the caller wants (keep_fields()), so that this
+// memory is bounded whatever the input.
 #pragma once
 
 #include <cstddef>
@@ -44,8 +46,13 @@ class MemorySource final : public ByteSource {
   std::string_view bytes_;
 };
 
+// The longest record read, in bytes from its first to its line break: a
+// longer one is a bad record (the rest of its line is skipped).
+inline constexpr std::size_t kLongestRecord = 1 << 20;
+
 struct CsvRecord {
   std::vector<std::string> fields;  // unquoted, as the text holds them
+  std::size_t field_count = 0;      // the record's fields, kept or not
   long line = 0;                    // line on which the record begins, from 1
   // For a record that breaks the syntax: the field (from 1) where it broke
   // and a Polish phrase saying how.
@@ -72,11 +79,21 @@ class CsvReader {
   // separated by semicolons; ',' otherwise.
   char detect_separator();
 
+  // From now on at most `most` fields of a record are kept (the others are
+  // read and counted in field_count only).
+  void keep_fields(std::size_t most) { most_fields_ = most; }
+
  private:
   // The next byte, or -1 at the end (-2 after a read error).
   int peek();
-  void advance() { ++position_; }
+  void advance() {
+    ++position_;
+    ++record_bytes_;
+  }
   bool fill();
+  // Reads until `count` bytes are in the buffer from position_ on, or the
+  // source ends. False if they are not.
+  bool have(std::size_t count);
   Status fail(CsvRecord& record, int field, const char* problem);
 
   ByteSource& source_;
@@ -85,6 +102,9 @@ class CsvReader {
   bool at_end_ = false, read_failed_ = false, started_ = false;
   long line_ = 1;
   char separator_ = ',';
+  bool skip_line_ = false;  // the rest of a bad record's line is still to skip
+  std::size_t most_fields_ = static_cast<std::size_t>(-1);
+  std::size_t record_bytes_ = 0;  // of the record being read
 };
 
 }  // namespace houses

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,111 @@ TEST(CsvReader, RecordsAcrossTheBuffer) {
   }
   ASSERT_GT(text.size(), 4u << 16);
   EXPECT_EQ(read_all(text), expected);
+}
+
+// A record may be kLongestRecord bytes long, not one more: a longer one is
+// a bad record, and the next line is read as ever.
+TEST(CsvReader, RecordsAreAtMostOneMebibyte) {
+  const std::string kTooLong = "!1 wiersz dłuższy niż 1 MiB (1048576 bajtów)";
+  const std::size_t longest = kLongestRecord;
+  ASSERT_EQ(longest, 1u << 20);
+  const std::string at_most(longest, 'x');
+  const std::string plain = at_most + "\nz\n";
+  const Lines read = read_all(plain);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].substr(0, 4), "1:xx");
+  EXPECT_EQ(read[0].size(), 2 + longest);
+  EXPECT_EQ(read[1], "2:z");
+  struct Case {
+    const char* label;
+    std::string text;
+    Lines expected;
+  };
+  const std::string commas(longest + 1, ',');
+  const Case cases[] = {
+      {"plain", "y" + at_most + "\nz\n", {"1" + kTooLong, "2:z"}},
+      {"quoted", std::string(1, '"').append(longest - 1, 'q').append("\"\nz\n"),
+       {"1" + kTooLong, "2:z"}},
+      {"later field",
+       "a,b," + std::string(longest, 'x') + "\nz\n",
+       {"1!3 wiersz dłuższy niż 1 MiB (1048576 bajtów)", "2:z"}},
+      {"only commas",
+       commas + "\nz\n",
+       {"1!" + std::to_string(longest + 1) + " wiersz dłuższy niż 1 MiB (1048576 bajtów)", "2:z"}},
+      {"ten of them",
+       [&] {
+         std::string text;
+         for (int i = 0; i < 10; ++i) text += "y" + at_most + "\n";
+         return text + "z\n";
+       }(),
+       [&] {
+         Lines lines;
+         for (int i = 1; i <= 10; ++i) lines.push_back(std::to_string(i) + kTooLong);
+         lines.push_back("11:z");
+         return lines;
+       }()},
+  };
+  for (const Case& c : cases) {
+    Lines read = read_all(c.text);
+    for (std::string& line : read) line = line.substr(0, 80);  // a failure shows them short
+    EXPECT_EQ(read, c.expected) << c.label;
+  }
+}
+
+// Past the fields the caller keeps, a record's fields are counted only.
+TEST(CsvReader, FieldsPastThoseKeptAreCountedOnly) {
+  MemorySource source("a,b\n1,2,3,\"4,5\",6\nx\n,,,,,,,,,,\n");
+  CsvReader reader(source);
+  CsvRecord record;
+  ASSERT_EQ(reader.next(record), CsvReader::Status::kRecord);
+  EXPECT_EQ(record.field_count, 2u);
+  reader.keep_fields(3);
+  const std::vector<std::pair<std::vector<std::string>, std::size_t>> expected = {
+      {{"1", "2", "3"}, 5}, {{"x"}, 1}, {{"", "", ""}, 11}};
+  for (const auto& [fields, count] : expected) {
+    ASSERT_EQ(reader.next(record), CsvReader::Status::kRecord);
+    EXPECT_EQ(record.fields, fields);
+    EXPECT_EQ(record.field_count, count);
+  }
+  EXPECT_EQ(reader.next(record), CsvReader::Status::kEnd);
+}
+
+// A source that gives its bytes a few at a time, as a pipe may.
+class TricklingSource final : public ByteSource {
+ public:
+  TricklingSource(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
+  long read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, step_, bytes_.size() - at_});
+    bytes_.copy(buffer, n, at_);
+    at_ += n;
+    return static_cast<long>(n);
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t step_, at_ = 0;
+};
+
+TEST(CsvReader, ByteOrderMarkAcrossReads) {
+  for (const std::size_t step : {1, 2, 3, 4}) {
+    for (const std::string& text : {std::string("\xEF\xBB\xBFname,date\nx,y\n"),
+                                    std::string("\xEF\xBB"), std::string("\xEF")}) {
+      SCOPED_TRACE(std::to_string(step) + " byte(s) a read, " + std::to_string(text.size()));
+      TricklingSource source(text, step);
+      CsvReader reader(source);
+      CsvRecord record;
+      const CsvReader::Status status = reader.next(record);
+      if (text.size() < 3) {
+        // Not a mark: bytes that are not UTF-8.
+        EXPECT_EQ(status, CsvReader::Status::kBadRecord);
+        continue;
+      }
+      ASSERT_EQ(status, CsvReader::Status::kRecord);
+      EXPECT_EQ(record.fields, (std::vector<std::string>{"name", "date"}));
+      ASSERT_EQ(reader.next(record), CsvReader::Status::kRecord);
+      EXPECT_EQ(record.fields, (std::vector<std::string>{"x", "y"}));
+    }
+  }
 }
 
 class FailingSource final : public ByteSource {
