@@ -191,6 +191,7 @@ CsvReader::Status CsvReader::next(CsvRecord& record) {
     if (c == -2) return Status::kReadError;
     if (c == separator_) {
       advance();
+      if (record_bytes_ > kLongestRecord) return fail(record, field_number, kTooLong);
       continue;
     }
     if (c == '\r') {
