@@ -33,3 +33,4 @@ add_custom_command(
   COMMENT "The place atlas beside cuspreport"
   VERBATIM)
 add_custom_target(houses_atlas_file ALL DEPENDS ${HOUSES_ATLAS_FILE})
+install(FILES ${HOUSES_ATLAS_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/houses)

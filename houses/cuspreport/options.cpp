@@ -32,7 +32,7 @@ constexpr std::string_view kHelp =
     "  --lat SZEROKOŚĆ        52N13.75, 34S36, 52°13.75'N, -34.6 (liczby także\n"
     "                         z przecinkiem: 52,2167)\n"
     "  --place MIEJSCOWOŚĆ    długość, szerokość i strefa z atlasu: \"Kraków\",\n"
-    "                         \"Nowa Wieś, mazowieckie\", \"Paris, US\" lub id z listy;\n"
+    "                         \"Osiek, świętokrzyskie\", \"Paryż, Francja\" lub id z listy;\n"
     "                         --lon, --lat i --zone mają pierwszeństwo\n"
     "  --find-place NAZWA     lista pasujących miejscowości\n"
     "  --format F             text (raport, domyślnie), json, csv, svg (koło domów\n"
