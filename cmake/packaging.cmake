@@ -32,9 +32,8 @@ if(WIN32)
     file(READ ${part} text)
     string(APPEND licences "==== ${part}\n\n${text}\n")
   endforeach()
-  file(WRITE ${CMAKE_BINARY_DIR}/packaging/LICENCJE.txt.in "${licences}")
-  configure_file(${CMAKE_BINARY_DIR}/packaging/LICENCJE.txt.in
-                 ${CMAKE_BINARY_DIR}/packaging/LICENCJE.txt COPYONLY NEWLINE_STYLE CRLF)
+  string(REPLACE "\n" "\r\n" licences "${licences}")
+  file(WRITE ${CMAKE_BINARY_DIR}/packaging/LICENCJE.txt "${licences}")
   install(FILES ${CMAKE_BINARY_DIR}/packaging/CZYTAJ.txt ${CMAKE_BINARY_DIR}/packaging/LICENCJE.txt
           DESTINATION .)
 else()

@@ -5,8 +5,9 @@
 #include "cuspreport/dialog_run.h"
 #include "cuspreport/program.h"
 #include "process/out_of_memory.h"
-#include "streams/standard_descriptors.h"
+#include "process/program_arguments.h"
 #include "process/termination.h"
+#include "streams/standard_descriptors.h"
 
 int main(int argc, char** argv) {
   using namespace houses;
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
   termination::install_handlers();
   out_of_memory::install_handler(cuspreport::kProgramName);
   if (argc <= 1) return cuspreport::run_dialog();
-  return cuspreport::run_command_line(argc, argv);
+  ProgramArguments arguments(argc, argv);  // UTF-8 on every system
+  return cuspreport::run_command_line(arguments.argc(), arguments.argv());
 }

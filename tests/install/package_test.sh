@@ -61,6 +61,7 @@ case "$mode" in
     done
     grep -q "^houses $version dla Windows" "$root/CZYTAJ.txt" || fail "CZYTAJ.txt does not name the version"
     export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}  # the build's own, made by its tests
+    export LC_ALL=C.UTF-8  # Wine reads the arguments' bytes ("Kraków") in the locale's encoding
     run=(bash "$(realpath "$(dirname "$0")")/../../cmake/wine-run" "$root/bin/cuspreport.exe")
     pages=
     ;;
