@@ -46,6 +46,8 @@ else()
   # files they read at run time.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
+  # --format png and pdf open librsvg and cairo when asked (dlopen).
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-2, libcairo2")
   install(FILES ${notices} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
