@@ -139,7 +139,7 @@ int run_chart(const Options& options) {
     return 1;
   }
   if (!options.quiet && !destination.is_standard_output()) {
-    return print_to_standard_output(chart_summary(chart, output));
+    return print_to_standard_output(chart_summary(chart, output, birth.name.value_or("")));
   }
   return 0;
 }

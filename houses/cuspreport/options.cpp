@@ -35,12 +35,15 @@ constexpr std::string_view kHelp =
     "                         \"Osiek, świętokrzyskie\", \"Paryż, Francja\" lub id\n"
     "                         z listy; --lon, --lat i --zone mają pierwszeństwo\n"
     "  --find-place NAZWA     lista pasujących miejscowości\n"
+    "  --name NAZWA           imię lub nazwa karty (w podsumowaniu, json, csv i kole)\n"
     "  --format F             text (raport, domyślnie), json, csv, svg (koło domów\n"
     "                         z dwadami jako rysunek), png (ten rysunek jako obraz)\n"
     "                         lub pdf (strona A4: koło i tabele; png i pdf w Linuksie)\n"
     "  --mono                 koło czarno-białe, do druku\n"
     "  -o, --output PLIK      plik wyniku, - to standardowe wyjście (domyślnie\n"
-    "                         \"dwady.txt\" dla text, standardowe wyjście dla reszty)\n"
+    "                         \"dwady.txt\" dla text, standardowe wyjście dla reszty);\n"
+    "                         bez --format format daje rozszerzenie (.txt, .json,\n"
+    "                         .csv, .svg, .png, .pdf)\n"
     "  --dwady                w csv także 144 dwady\n"
     "  --planets              także Słońce, Księżyc, planety i węzeł średni: ich\n"
     "                         pozycje, domy i dwady (w każdym formacie) oraz aspekty\n"
@@ -58,6 +61,26 @@ constexpr std::string_view kReminder =
     "Użycie: cuspreport [OPCJE]; opis opcji: cuspreport --help\n";
 
 std::string in_quotes(std::string_view text) { return "\"" + echoed(text) + "\""; }
+
+// The format a file's extension names (".json", ".JSON"; ".jsonl" for JSON
+// Lines), if any.
+const FormatName* format_of_extension(std::string_view file) {
+  const std::size_t slash = file.find_last_of("/\\");
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+    return nullptr;
+  }
+  std::string extension(file.substr(dot + 1));
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (extension == "txt") extension = "text";
+  if (extension == "jsonl") extension = "json";
+  for (const FormatName& f : kFormats) {
+    if (f.name == extension) return &f;
+  }
+  return nullptr;
+}
 
 // The option that CLI11 names at the start of its message ("--lon: ...").
 const CLI::Option* option_in_message(const CLI::App& app, std::string_view message) {
@@ -114,7 +137,6 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   std::array<std::string, kFieldCount> field_values;
   std::array<CLI::Option*, kFieldCount> field_options{};
   for (int i = 0; i < kFieldCount; ++i) {
-    if (static_cast<Field>(i) == Field::kName) continue;   // a batch column only
     if (static_cast<Field>(i) == Field::kPlace) continue;  // --place, below
     field_options[i] = app.add_option(option_name(static_cast<Field>(i)), field_values[i]);
     valued.push_back(field_options[i]);
@@ -166,6 +188,19 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     }
     options.format = known->format;
   }
+  // Without --format the file's extension says it; with it, the two agree.
+  if (options.output) {
+    if (const FormatName* named = format_of_extension(*options.output)) {
+      if (format_option->count() == 0) {
+        options.format = named->format;
+      } else if (named->format != options.format) {
+        return UsageError{"opcja --format " + echoed(format) +
+                          " nie zgadza się z rozszerzeniem pliku " + in_quotes(*options.output) +
+                          " (" + std::string(named->name) +
+                          "); podaj jedno z nich albo oba zgodne"};
+      }
+    }
+  }
 
   if (orbs_option->count() > 0) {
     auto parsed = aspects::parse_orbs(orbs);
@@ -193,6 +228,9 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     if (options.dwady && options.format == Format::kJson) {
       return UsageError{
           "opcja --dwady dotyczy tylko --format csv (w JSON dwady są w każdej karcie)"};
+    }
+    if (options.fields[static_cast<int>(Field::kName)]) {
+      return UsageError{"opcja --name jest dla jednej karty; w --batch nazwy daje kolumna name"};
     }
     if (options.format == Format::kText) {
       return UsageError{

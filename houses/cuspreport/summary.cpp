@@ -30,8 +30,11 @@ void append_position(std::string& out, double longitude) {
 
 }  // namespace
 
-std::string chart_summary(const Chart& chart, std::string_view file_name) {
-  std::string text = "Wierzchołki domów:\n";
+std::string chart_summary(const Chart& chart, std::string_view file_name, std::string_view name) {
+  std::string text;
+  // The name as messages show a value: control characters escaped.
+  if (!name.empty()) text += "Karta: " + echoed(name) + "\n";
+  text += "Wierzchołki domów:\n";
   for (int house = 1; house <= 12; ++house) {
     text += "  Dom ";
     append_width(text, house, 2);

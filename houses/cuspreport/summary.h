@@ -13,7 +13,9 @@
 
 namespace houses::cuspreport {
 
-// UTF-8 text, one line per house and a last line naming the file.
-std::string chart_summary(const Chart& chart, std::string_view file_name);
+// UTF-8 text: the chart's name first when it has one ("Karta: Jan"), one
+// line per house, and a last line naming the file.
+std::string chart_summary(const Chart& chart, std::string_view file_name,
+                          std::string_view name = {});
 
 }  // namespace houses::cuspreport

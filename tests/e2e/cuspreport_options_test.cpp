@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart_arguments.h"
 #include "cuspreport/birth_fields.h"
 #include "run_program.h"
 
@@ -275,6 +276,79 @@ TEST(CuspreportOptions, StandardOutputThatCannotBeWritten) {
     EXPECT_TRUE(closed.exited(1)) << closed.status;
     EXPECT_NE(closed.err.find("Broken pipe"), std::string::npos) << closed.err;
   }
+}
+
+// Without --format the extension of -o names the format (any case); with
+// it, a file named for another format is refused: status 2, nothing written.
+TEST(CuspreportOptions, FormatFollowsTheOutputsExtension) {
+  const std::vector<std::string> chart = {"--date", "1990-05-15", "--time",   "14:30",
+                                          "--zone", "1",          "--summer", "tak",
+                                          "--lon",  "21E00",      "--lat",    "52N13.75"};
+  const struct {
+    std::vector<std::string> args;
+    const char* file;
+    const char* begins;  // the file's first bytes; nullptr: refused
+  } cases[] = {
+      {{}, "chart.json", "{\"name\":null,"},
+      {{}, "CHART.JSON", "{\"name\":null,"},
+      {{}, "chart.csv", "name,date,time,"},
+      {{}, "chart.svg", "<?xml"},
+      {{}, "chart.png", "\x89PNG"},
+      {{}, "chart.pdf", "%PDF"},
+      {{}, "chart.txt", "\r\nSystem podzialu"},
+      {{}, "chart", "\r\nSystem podzialu"},
+      {{}, "karta.2024", "\r\nSystem podzialu"},
+      {{"--format", "csv"}, "chart.csv", "name,date,time,"},
+      {{"--format", "json"}, "chart.out", "{\"name\":null,"},
+      {{"--format", "json"}, "chart.csv", nullptr},
+      {{"--format", "text"}, "chart.svg", nullptr},
+      {{"--format", "svg"}, "chart.png", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + (c.args.empty() ? "" : " " + c.args[1]));
+    TempDir dir;
+    const RunResult result = run_program(
+        kCuspreport, with(with(chart, c.args), {"-o", c.file, "-q"}), in_dir(dir.path()));
+    if (c.begins == nullptr) {
+      EXPECT_TRUE(result.exited(2)) << result.status;
+      EXPECT_NE(result.err.find("nie zgadza się z rozszerzeniem pliku \"" + std::string(c.file)),
+                std::string::npos)
+          << result.err;
+      EXPECT_TRUE(dir.entries().empty());
+      continue;
+    }
+    ASSERT_TRUE(result.exited(0)) << result.err;
+    EXPECT_TRUE(read_file(dir.file(c.file)).starts_with(c.begins));
+  }
+}
+
+// --name names the one chart in the summary, JSON, CSV and the wheel's
+// title; a batch's names come from its column.
+TEST(CuspreportOptions, NameOfTheChart) {
+  const std::vector<std::string> chart = {
+      "--date", "1990-05-15", "--time", "14:30", "--zone",   "1",      "--summer",
+      "tak",    "--lon",      "21E00",  "--lat", "52N13.75", "--name", "Zofia Łęcka, \"Zosia\""};
+  TempDir dir;
+  const RunResult text = run_program(kCuspreport, chart, in_dir(dir.path()));
+  ASSERT_TRUE(text.exited(0)) << text.err;
+  EXPECT_TRUE(text.out.starts_with("Karta: Zofia Łęcka, \"Zosia\"\nWierzchołki domów:\n"))
+      << text.out;
+  const RunResult json = run_program(kCuspreport, with(chart, {"--format", "json"}), {});
+  ASSERT_TRUE(json.exited(0)) << json.err;
+  EXPECT_TRUE(json.out.starts_with("{\"name\":\"Zofia Łęcka, \\\"Zosia\\\"\",")) << json.out;
+  const RunResult csv = run_program(kCuspreport, with(chart, {"--format", "csv"}), {});
+  ASSERT_TRUE(csv.exited(0)) << csv.err;
+  EXPECT_NE(csv.out.find("\n\"Zofia Łęcka, \"\"Zosia\"\"\",1990-05-15,"), std::string::npos)
+      << csv.out;
+  const RunResult svg = run_program(kCuspreport, with(chart, {"--format", "svg"}), {});
+  ASSERT_TRUE(svg.exited(0)) << svg.err;
+  EXPECT_NE(svg.out.find("Zofia Łęcka, &quot;Zosia&quot;"), std::string::npos);
+
+  const RunResult batch =
+      run_program(kCuspreport, {"--batch", "-", "--format", "json", "--name", "x"},
+                  RunOptions().with_input(""));
+  EXPECT_TRUE(batch.exited(2)) << batch.status;
+  EXPECT_NE(batch.err.find("opcja --name jest dla jednej karty"), std::string::npos) << batch.err;
 }
 
 }  // namespace

@@ -172,20 +172,22 @@ TEST(OutputFileRights, BatchInputIsNeverItsOutput) {
     bool input_on_stdin;
     bool append_stdout;
   };
+  // Names without a format's extension, so that -o names no format that
+  // could contradict --format.
   const Case cases[] = {
-      {"the same name", {"--batch", "births.csv", "-o", "births.csv"}, false, false},
-      {"a link to it", {"--batch", "births.csv", "-o", "link.csv"}, false, false},
-      {"a path to it", {"--batch", "births.csv", "-o", "./sub/../births.csv"}, false, false},
-      {"standard input", {"--batch", "-", "-o", "births.csv"}, true, false},
-      {"standard output appended", {"--batch", "births.csv"}, false, true},
+      {"the same name", {"--batch", "births.dat", "-o", "births.dat"}, false, false},
+      {"a link to it", {"--batch", "births.dat", "-o", "link.dat"}, false, false},
+      {"a path to it", {"--batch", "births.dat", "-o", "./sub/../births.dat"}, false, false},
+      {"standard input", {"--batch", "-", "-o", "births.dat"}, true, false},
+      {"standard output appended", {"--batch", "births.dat"}, false, true},
   };
   for (const Case& c : cases) {
     for (const char* format : {"csv", "json"}) {
       SCOPED_TRACE(std::string(c.label) + ", " + format);
       TempDir dir;
-      const std::string input = dir.file("births.csv");
+      const std::string input = dir.file("births.dat");
       write_file(input, births);
-      ASSERT_EQ(symlink("births.csv", dir.file("link.csv").c_str()), 0);
+      ASSERT_EQ(symlink("births.dat", dir.file("link.dat").c_str()), 0);
       ASSERT_EQ(mkdir(dir.file("sub").c_str(), 0755), 0);
       std::vector<std::string> args = with(c.args, {"--format", format});
       const bool on_stdin = c.input_on_stdin, append = c.append_stdout;
@@ -199,7 +201,7 @@ TEST(OutputFileRights, BatchInputIsNeverItsOutput) {
       EXPECT_TRUE(result.exited(2)) << result.status << result.err;
       EXPECT_NE(result.err.find("jest plikiem wejściowym"), std::string::npos) << result.err;
       EXPECT_EQ(read_file(input), births);
-      EXPECT_EQ(dir.entries(), (std::vector<std::string>{"births.csv", "link.csv", "sub"}));
+      EXPECT_EQ(dir.entries(), (std::vector<std::string>{"births.dat", "link.dat", "sub"}));
     }
   }
 }
