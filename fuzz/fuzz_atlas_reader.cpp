@@ -16,6 +16,7 @@
 #include "atlas/atlas.h"
 #include "atlas/detail/atlas_format.h"
 #include "atlas/detail/name_folding.h"
+#include "text/text.h"
 
 namespace {
 
@@ -26,8 +27,22 @@ using namespace houses::atlas;
   std::abort();
 }
 
+// UTF-8 without control characters or noncharacters, as every writer needs.
+bool printable(std::string_view text) {
+  while (!text.empty()) {
+    const houses::text::Utf8Character character = houses::text::decode_utf8(text);
+    if (!character.valid || houses::text::is_unprintable(character.code)) return false;
+    text.remove_prefix(character.length);
+  }
+  return true;
+}
+
 void check_place(const Place& place) {
-  if (!(place.latitude >= -90 && place.latitude <= 90)) fail("latitude out of range");
+  if (!(place.latitude > -90 && place.latitude < 90)) fail("a place at a pole or past it");
+  for (const std::string* text :
+       {&place.name, &place.local_name, &place.region, &place.country, &place.zone}) {
+    if (!printable(*text)) fail("a name a writer may not carry");
+  }
   if (!(place.longitude >= -180 && place.longitude <= 180)) fail("longitude out of range");
   if (place.country_code.size() != 2) fail("country code not two letters");
   if (describe_place(place).empty()) fail("empty list line");

@@ -5,6 +5,7 @@
 #include "atlas/atlas.h"
 #include "atlas/detail/atlas_data.h"
 #include "atlas/detail/file_mapping.h"
+#include "text/text.h"
 
 namespace houses::atlas {
 namespace {
@@ -53,10 +54,35 @@ bool check_layout(AtlasData& data, std::uint32_t file_size) {
          data.base[file_size - 1] == 0;
 }
 
-// Every record's strings inside the pool, its indexes inside their sections.
+// Every string of the pool UTF-8 without a character a text written from
+// it may not carry (control characters, noncharacters: charset of
+// text/text.h), so that no name can drive a terminal or break a file.
+bool check_strings(const AtlasData& data) {
+  std::string_view pool(reinterpret_cast<const char*>(data.base + data.strings_at),
+                        data.size - data.strings_at);
+  while (!pool.empty()) {
+    if (pool.front() == '\0') {
+      pool.remove_prefix(1);
+      continue;
+    }
+    const text::Utf8Character character = text::decode_utf8(pool);
+    if (!character.valid || text::is_unprintable(character.code)) return false;
+    pool.remove_prefix(character.length);
+  }
+  return true;
+}
+
+// Every record's strings inside the pool (each at the start of a
+// character), its indexes inside their sections; the places away from the
+// poles, where no house can be drawn; the keys in the order they are
+// searched in.
 bool check_records(const AtlasData& data) {
   const std::uint64_t strings_size = data.size - data.strings_at;
-  const auto string_ok = [&](const unsigned char* field) { return read_u32(field) < strings_size; };
+  const auto string_ok = [&](const unsigned char* field) {
+    const std::uint32_t offset = read_u32(field);
+    return offset < strings_size &&
+           !text::is_utf8_continuation(data.base[data.strings_at + offset]);
+  };
   std::uint32_t previous_id = 0;
   for (std::uint32_t i = 0; i < data.place_count; ++i) {
     const unsigned char* place = data.place(i);
@@ -64,10 +90,10 @@ bool check_records(const AtlasData& data) {
     const std::int32_t latitude = read_i32(place + kPlaceLatitudeAt);
     const std::int32_t longitude = read_i32(place + kPlaceLongitudeAt);
     const std::uint16_t region = read_u16(place + kPlaceRegionAt);
-    if ((i > 0 && id <= previous_id) || latitude < -kMicrodegrees90 || latitude > kMicrodegrees90 ||
-        longitude < -kMicrodegrees180 || longitude > kMicrodegrees180 ||
-        !string_ok(place + kPlaceNameAt) || !string_ok(place + kPlaceLocalNameAt) ||
-        (region != kNone && region >= data.region_count) ||
+    if ((i > 0 && id <= previous_id) || latitude <= -kMicrodegrees90 ||
+        latitude >= kMicrodegrees90 || longitude < -kMicrodegrees180 ||
+        longitude > kMicrodegrees180 || !string_ok(place + kPlaceNameAt) ||
+        !string_ok(place + kPlaceLocalNameAt) || (region != kNone && region >= data.region_count) ||
         read_u16(place + kPlaceCountryAt) >= data.country_count ||
         read_u16(place + kPlaceZoneAt) >= data.zone_count || read_u16(place + kPlaceFlagsAt) != 0) {
       return false;
@@ -77,7 +103,8 @@ bool check_records(const AtlasData& data) {
   for (std::uint32_t i = 0; i < data.key_count; ++i) {
     const unsigned char* key = data.key(i);
     if (!string_ok(key + kKeyNameAt) ||
-        (read_u32(key + kKeyPlaceAt) & ~kOtherName) >= data.place_count) {
+        (read_u32(key + kKeyPlaceAt) & ~kOtherName) >= data.place_count ||
+        (i > 0 && data.text_at(data.key(i - 1) + kKeyNameAt) > data.text_at(key + kKeyNameAt))) {
       return false;
     }
   }
@@ -133,7 +160,7 @@ std::variant<Atlas, AtlasError> Atlas::take(std::shared_ptr<detail::AtlasData> d
   if (atlas_checksum(bytes, size) != read_u64(bytes + kChecksumAt)) {
     return error(AtlasError::Kind::bad_checksum);
   }
-  if (!check_layout(*data, file_size) || !check_records(*data)) {
+  if (!check_layout(*data, file_size) || !check_strings(*data) || !check_records(*data)) {
     return error(AtlasError::Kind::bad_layout);
   }
   Atlas atlas;

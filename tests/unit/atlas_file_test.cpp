@@ -87,6 +87,36 @@ TEST_F(AtlasFile, GeneratorRefusesABrokenTable) {
   EXPECT_EQ(generate(directory_ / "missing.txt", directory_ / "out.bin"), 1);
 }
 
+// A place at a pole, a name with control characters or a noncharacter: the
+// generator leaves them out (or the other name alone), so that the atlas
+// it makes is one the reader takes.
+TEST_F(AtlasFile, PlacesAtThePolesAndUnprintableNamesAreLeftOut) {
+  std::ifstream source(kFixture / "places.txt");
+  const std::string fixture{std::istreambuf_iterator<char>(source), {}};
+  std::ofstream table(directory_ / "places.txt");
+  table
+      << fixture
+      << "9000001\tNorth Pole\tNorth Pole\t\t90.00000\t0.00000\tP\tPPL\tPL\t\t78\t\t\t\t"
+         "2000000\t\t0\tEurope/Warsaw\t2023-01-01\n"
+      << "9000002\tFAKE\x1b[2J\rDom\tFAKE\t\t52.00000\t21.00000\tP\tPPL\tPL\t\t78\t\t\t\t"
+         "2000000\t\t0\tEurope/Warsaw\t2023-01-01\n"
+      << "9000003\tNoncharacter\xEF\xBF\xBF\tNoncharacter\t\t52.00000\t21.00000\tP\tPPL\tPL\t\t78"
+         "\t\t\t\t2000000\t\t0\tEurope/Warsaw\t2023-01-01\n"
+      << "9000004\tGoodtown\tGoodtown\tBad\x07name,Goodville\t52.00000\t21.00000\tP\tPPL\tPL\t\t78"
+         "\t\t\t\t2000000\t\t0\tEurope/Warsaw\t2023-01-01\n";
+  table.close();
+  ASSERT_EQ(generate(directory_ / "places.txt", directory_ / "atlas.bin"), 0);
+  const auto opened = Atlas::open(directory_ / "atlas.bin");
+  ASSERT_TRUE(std::holds_alternative<Atlas>(opened));
+  const Atlas& atlas = std::get<Atlas>(opened);
+  EXPECT_TRUE(atlas.find("North Pole").empty());
+  EXPECT_TRUE(atlas.find("FAKE").empty());
+  EXPECT_TRUE(atlas.find("Noncharacter").empty());
+  EXPECT_TRUE(atlas.find("Bad").empty());
+  ASSERT_EQ(atlas.find("Goodville").size(), 1u);
+  EXPECT_EQ(atlas.find("Goodville")[0].place.name, "Goodtown");
+}
+
 TEST_F(AtlasFile, AFifoIsRefusedNotWaitedOn) {
   const fs::path fifo = directory_ / "atlas.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -97,6 +99,17 @@ void reseal(std::vector<unsigned char>& bytes) {
   }
 }
 
+// The first place's name overwritten from its start (as long as the name
+// is), the checksum made right, as by hand.
+void put_in_first_name(std::vector<unsigned char>& bytes, std::string_view text) {
+  const std::size_t at = detail::read_u32(&bytes[detail::kStringsAt]) +
+                         detail::read_u32(&bytes[detail::kHeaderSize + detail::kPlaceNameAt]);
+  for (std::size_t i = 0; i < text.size() && bytes[at + i] != 0; ++i) {
+    bytes[at + i] = static_cast<unsigned char>(text[i]);
+  }
+  reseal(bytes);
+}
+
 struct DamageCase {
   const char* what;
   void (*damage)(std::vector<unsigned char>&);
@@ -152,6 +165,36 @@ const DamageCase kDamage[] = {
        put_u32(b, detail::kHeaderSize + detail::kPlaceLatitudeAt, 90000001);
        reseal(b);
      },
+     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
+    {"a place at the North Pole",
+     [](auto& b) {
+       put_u32(b, detail::kHeaderSize + detail::kPlaceLatitudeAt, 90000000);
+       reseal(b);
+     },
+     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
+    {"a place at the South Pole",
+     [](auto& b) {
+       put_u32(b, detail::kHeaderSize + detail::kPlaceLatitudeAt,
+               static_cast<std::uint32_t>(-90000000));
+       reseal(b);
+     },
+     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
+    {"the index out of order",
+     [](auto& b) {
+       const std::size_t keys = detail::read_u32(&b[detail::kKeysAt]);
+       const std::size_t last = keys + (detail::read_u32(&b[detail::kKeyCountAt]) - 1) * 8;
+       for (std::size_t i = 0; i < detail::kKeySize; ++i) std::swap(b[keys + i], b[last + i]);
+       reseal(b);
+     },
+     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
+    {"an escape and a line break in a name",
+     [](auto& b) { put_in_first_name(b, "\x1b[2J\r\nDom  1:"); }, AtlasError::Kind::bad_layout,
+     "jest uszkodzony (niespójna budowa pliku)"},
+    {"U+FFFE in a name", [](auto& b) { put_in_first_name(b, "\xEF\xBF\xBE"); },
+     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
+    {"a C1 control in a name", [](auto& b) { put_in_first_name(b, "\xC2\x9B"); },
+     AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
+    {"a name that is not UTF-8", [](auto& b) { put_in_first_name(b, "\xFF"); },
      AtlasError::Kind::bad_layout, "jest uszkodzony (niespójna budowa pliku)"},
     {"strings not ended",
      [](auto& b) {

@@ -7,6 +7,7 @@
 
 #include "atlas/detail/atlas_format.h"
 #include "atlas/detail/name_folding.h"
+#include "text/text.h"
 
 namespace houses::atlas::build {
 namespace {
@@ -43,9 +44,22 @@ void put_u32(std::vector<unsigned char>& out, std::size_t at, std::uint32_t valu
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
+// UTF-8 without a character that a text written from the atlas may not
+// carry (the reader refuses an atlas with any such string).
+bool is_printable(std::string_view text) {
+  bool printable = true;
+  return text::for_each_character(text, text::Utf8Policy::kStrict,
+                                  [&](const text::Utf8Character& character) {
+                                    printable = printable && !text::is_unprintable(character.code);
+                                  }) &&
+         printable;
+}
+
+// A catalog's name, or "" where it has none or one that cannot be printable.
 std::string catalog_text(const Catalog& catalog, const std::string& id) {
   const auto found = catalog.find(id);
-  return found == catalog.end() ? std::string() : found->second;
+  if (found == catalog.end() || !is_printable(found->second)) return std::string();
+  return found->second;
 }
 
 // A name in Latin letters (with their diacritics), digits, spaces and
@@ -100,6 +114,13 @@ struct Region {
 }  // namespace
 
 bool belongs_in_atlas(const GeonamesPlace& place) {
+  // Not at a pole, where no house can be drawn; names fit for any output.
+  constexpr std::int64_t kPole = 90'000'000;
+  if (place.latitude <= -kPole || place.latitude >= kPole) return false;
+  if (!is_printable(place.name) || !is_printable(place.ascii_name) || !is_printable(place.zone) ||
+      !is_printable(place.country_code) || !is_printable(place.admin1_code)) {
+    return false;
+  }
   return place.country_code == "PL" || place.population >= kWorldPopulation;
 }
 
@@ -173,7 +194,9 @@ std::vector<unsigned char> build_atlas(std::vector<GeonamesPlace> places, const 
       add_key(*name, false);
     }
     for (const std::string& alternate : place.alternate_names) {
-      if (is_latin_script(alternate) && !is_code(alternate)) add_key(alternate, true);
+      if (is_latin_script(alternate) && !is_code(alternate) && is_printable(alternate)) {
+        add_key(alternate, true);
+      }
     }
   }
   std::sort(keys.begin(), keys.end(),
