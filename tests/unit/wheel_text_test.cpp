@@ -52,6 +52,11 @@ TEST(WheelText, EscapedAndWellFormedUtf8) {
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
       {"\xF0\x9F\x9C\x80", "\xF0\x9F\x9C\x80"},                  // outside the BMP
+      {"a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c", "a b c"},                  // noncharacters XML refuses
+      {"\xC2\x9B"
+       "2J\x7F",
+       " 2J "},                             // a C1 control, DEL
+      {"\xE2\x80\xAEtxt.exe", " txt.exe"},  // a reordering mark
   };
   for (const Case& c : cases) {
     std::string out;

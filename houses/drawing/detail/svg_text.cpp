@@ -42,10 +42,18 @@ void append_escaped(std::string& out, std::string_view text) {
           // Control characters have no place in XML text: a space stands in.
           out.push_back(' ');
         } else {
-          // Display text: a malformed byte shows as U+FFFD.
+          // Display text: a malformed byte shows as U+FFFD; a character
+          // XML refuses (U+FFFE, U+FFFF) or that drives the screen (C1
+          // controls, reordering marks) as a space.
           const text::Utf8Character character = text::decode_utf8(text);
           length = character.length;
-          out.append(character.valid ? text.substr(0, length) : text::kReplacementUtf8);
+          if (!character.valid) {
+            out.append(text::kReplacementUtf8);
+          } else if (text::is_unprintable(character.code)) {
+            out.push_back(' ');
+          } else {
+            out.append(text.substr(0, length));
+          }
         }
     }
     text.remove_prefix(length);

@@ -14,8 +14,9 @@ namespace houses::drawing::detail {
 void append_number(std::string& out, double value);
 
 // Text escaped for character data and for attribute values in double quotes;
-// control characters become spaces and bytes that are not well-formed UTF-8
-// become U+FFFD, so that the result is always well-formed XML.
+// control characters, noncharacters and the marks that reorder text become
+// spaces and bytes that are not well-formed UTF-8 become U+FFFD, so that
+// the result is always well-formed XML.
 void append_escaped(std::string& out, std::string_view text);
 
 // A numeric attribute, with a space before it: ` name="value"`.
