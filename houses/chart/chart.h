@@ -25,9 +25,11 @@ struct Chart {
   long double E;          // mean obliquity of the ecliptic, radians
   double Czas_G;          // sidereal time less `hour`, hours (the report's "Czas gwiazdowy")
   // Right ascension of the midheaven, radians, as the division gives it back
-  // (turned back after its half turn), and the same in degrees.
+  // (turned back after its half turn), the same in degrees, and in hours: the
+  // local sidereal time (ramc_degrees / 15).
   double RAMC;
   double ramc_degrees;
+  double local_sidereal_time_hours;
   std::int16_t half_turn;  // the division's half-turn flag
   // Where each dwada begins, degrees in [0, 360), in the order of
   // DwadaOfHouse::index (core/dwady.h).

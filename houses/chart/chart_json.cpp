@@ -23,9 +23,10 @@ void append_string(std::string& out, std::string_view text) {
 }
 
 // The numbers of an object after the summer-time key, and the most bytes
-// of keys and separators before any one of them (",\"sidereal_time_hours\":").
-constexpr std::size_t kNumbersPerObject = 5 + 4 + 12 + kDwady;
-constexpr std::size_t kMaxKeyLength = 24;
+// of keys and separators before any one of them
+// (",\"greenwich_sidereal_time_less_ut_hours\":").
+constexpr std::size_t kNumbersPerObject = 6 + 4 + 12 + kDwady;
+constexpr std::size_t kMaxKeyLength = 41;
 
 void append_key(std::string& out, std::string_view key) {
   out += '"';
@@ -168,8 +169,9 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   out += ",\"place\":";
   append_place(out, birth.place);
   put(",\"julian_day\":", chart.julian_day);
-  put(",\"sidereal_time_hours\":", chart.Czas_G);
+  put(",\"greenwich_sidereal_time_less_ut_hours\":", chart.Czas_G);
   put(",\"ramc_degrees\":", chart.ramc_degrees);
+  put(",\"local_sidereal_time_hours\":", chart.local_sidereal_time_hours);
   put(",\"angles\":{\"ascendant\":", chart.angles.ascendant);
   put(",\"midheaven\":", chart.angles.midheaven);
   put(",\"descendant\":", chart.angles.descendant);

@@ -51,6 +51,7 @@ Chart compute_chart(const BirthRecord& birth) {
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
   chart.ramc_degrees = degrees_from_radians(division.RAMC);
+  chart.local_sidereal_time_hours = hours_from_degrees(chart.ramc_degrees);
 
   // The angles from the same RAMC, latitude and E, and what to say of them.
   chart.angles = chart_angles(chart.RAMC, chart.szer_geogr, chart.E);

@@ -14,6 +14,7 @@
 //   hours_from_radians(kPi) == 12.0
 //   radians_from_degrees(52.229166666666664) == 0.91157092390620498
 //   radians_from_hours(6.0) == 1.5707963267948966
+//   hours_from_degrees(90.0) == 6.0
 #pragma once
 
 #include <limits>
@@ -61,6 +62,11 @@ inline long double hours_from_radians_extended(long double radians) {
 }
 inline double hours_from_radians(double radians) {
   return static_cast<double>(hours_from_radians_extended(radians));
+}
+
+// Degrees of right ascension or sidereal time to hours: degrees / 15.
+inline double hours_from_degrees(double degrees) {
+  return static_cast<double>(static_cast<long double>(degrees) / 15);
 }
 
 }  // namespace houses

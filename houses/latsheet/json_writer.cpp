@@ -31,6 +31,8 @@ void append_json_section(std::string& out, const Section& section, bool first) {
   append_integer(out, section.ramc);
   out += ", \"sidereal_time_hours\": ";
   append_number(out, section.hours);
+  out += ", \"local_sidereal_time_hours\": ";
+  append_number(out, section.hours);
   out += ", \"mc\": ";
   append_number(out, section.MC());
   out += ", \"rows\": [";

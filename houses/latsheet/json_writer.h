@@ -19,7 +19,7 @@
 namespace houses::latsheet {
 
 // The most characters of a section's lead and end, and of each row.
-constexpr std::size_t kJsonSectionBound = 160;
+constexpr std::size_t kJsonSectionBound = 200;
 constexpr std::size_t kJsonRowBound = 100 + 6 * 24;
 
 void append_json_start(std::string& out, const Grid& grid);

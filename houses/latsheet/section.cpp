@@ -12,7 +12,7 @@ using ld = long double;
 // hours, each rounded to a double.
 double hours_of(double RAMC) {
   double x = degrees_from_radians(RAMC);
-  return static_cast<double>(ld{x} / 15.0f);
+  return hours_from_degrees(x);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(CuspreportPlaces, WarsawIsTwoHoursWithSummerTime) {
       with(kMay1990, {"--zone", "1", "--summer", "yes", "--lon", "21.01178", "--lat", "52.22977"}));
   EXPECT_EQ(by_hand["zone"], nullptr);
   EXPECT_EQ(by_hand["place"], nullptr);
-  for (const char* key : {"julian_day", "sidereal_time_hours", "longitude", "latitude", "cusps"}) {
+  for (const char* key : {"julian_day", "greenwich_sidereal_time_less_ut_hours",
+                          "local_sidereal_time_hours", "longitude", "latitude", "cusps"}) {
     EXPECT_EQ(json[key], by_hand[key]) << key;
   }
 }

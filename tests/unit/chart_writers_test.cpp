@@ -69,8 +69,9 @@ TEST(ChartJson, KeysAndNumbersReadBackExactly) {
   for (const auto& item : json.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"name", "date", "time", "calendar", "utc_offset_hours",
                                             "summer_time", "zone", "longitude", "latitude", "place",
-                                            "julian_day", "sidereal_time_hours", "ramc_degrees",
-                                            "angles", "cusps", "dwady", "notes"}));
+                                            "julian_day", "greenwich_sidereal_time_less_ut_hours",
+                                            "ramc_degrees", "local_sidereal_time_hours", "angles",
+                                            "cusps", "dwady", "notes"}));
   EXPECT_EQ(json["zone"], nullptr);
   EXPECT_EQ(json["place"], nullptr);
   EXPECT_EQ(json["name"], *birth.name);
@@ -82,8 +83,9 @@ TEST(ChartJson, KeysAndNumbersReadBackExactly) {
   EXPECT_EQ(json["longitude"].get<double>(), birth.longitude.degrees);
   EXPECT_EQ(json["latitude"].get<double>(), birth.latitude.degrees);
   EXPECT_EQ(json["julian_day"].get<double>(), chart.julian_day);
-  EXPECT_EQ(json["sidereal_time_hours"].get<double>(), chart.Czas_G);
+  EXPECT_EQ(json["greenwich_sidereal_time_less_ut_hours"].get<double>(), chart.Czas_G);
   EXPECT_EQ(json["ramc_degrees"].get<double>(), chart.ramc_degrees);
+  EXPECT_EQ(json["local_sidereal_time_hours"].get<double>(), chart.local_sidereal_time_hours);
   std::vector<std::string> angle_keys;
   for (const auto& item : json["angles"].items()) angle_keys.push_back(item.key());
   EXPECT_EQ(angle_keys,

@@ -115,9 +115,10 @@ TEST(TableForms, JsonCarriesTheDoublesTheTextIsRoundedFrom) {
   ASSERT_EQ(json_sections.size(), sections.size());
   for (std::size_t s = 0; s < sections.size(); ++s) {
     const nlohmann::json& section = json_sections[s];
-    EXPECT_EQ(section.size(), 4u);
+    EXPECT_EQ(section.size(), 5u);
     EXPECT_EQ(section.at("ramc_degrees").get<int>(), sections[s].ramc);
     EXPECT_EQ(section.at("sidereal_time_hours").get<double>(), sections[s].hours);
+    EXPECT_EQ(section.at("local_sidereal_time_hours").get<double>(), sections[s].hours);
     EXPECT_EQ(section.at("mc").get<double>(), sections[s].MC());
     const nlohmann::json& rows = section.at("rows");
     ASSERT_EQ(rows.size(), sections[s].rows.size());
