@@ -356,5 +356,27 @@ TEST(CuspreportPlaces, WithoutTheAtlasOnlyPlacesFail) {
   EXPECT_EQ(chart.err, "");
 }
 
+// A zone file whose closing rule is a megabyte of nonsense: refused as
+// damaged, in a short Polish message naming the zone, status 2, no file.
+TEST(CuspreportPlaces, DamagedZoneFileIsRefusedInAShortMessage) {
+  TempDir dir;
+  const std::string warsaw = read_file("/usr/share/zoneinfo/Europe/Warsaw");
+  const std::size_t rule = warsaw.rfind('\n', warsaw.size() - 2);
+  ASSERT_NE(rule, std::string::npos);
+  ASSERT_EQ(mkdir(dir.file("zoneinfo").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir.file("zoneinfo/Europe").c_str(), 0755), 0);
+  write_file(dir.file("zoneinfo/Europe/Warsaw"),
+             warsaw.substr(0, rule + 1) + std::string(1'000'000, 'X') + "\n");
+  const RunResult result = run_program(
+      kCuspreport, with(kMay1990, {"--zone", "Europe/Warsaw", "--lon", "21E00", "--lat", "52N13"}),
+      in_dir(dir.path()).with_env("HOUSES_ZONEINFO=" + dir.file("zoneinfo")));
+  EXPECT_TRUE(result.exited(2)) << result.status;
+  EXPECT_NE(result.err.find("plik strefy czasowej „Europe/Warsaw” jest uszkodzony"),
+            std::string::npos)
+      << result.err.substr(0, 300);
+  EXPECT_LT(result.err.size(), 1000u);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"zoneinfo"});
+}
+
 }  // namespace
 }  // namespace houses::testing
