@@ -172,7 +172,7 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
     if (const FieldError* error = std::get_if<FieldError>(&birth)) {
       report(row_message(
           record.line, kFieldNames[static_cast<int>(error->field)],
-          (error->given ? "nieprawidłowa wartość \"" + echoed(*error->given) + "\"; " + error->what
+          (error->given ? wrong_value_text(*error->given, error->what)
            : error->field == Field::kSummer
                ? "brak wartości; " + error->what + " (kolumna summer lub opcja --summer)"
                : std::string("brak wartości")) +

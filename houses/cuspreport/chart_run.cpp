@@ -76,14 +76,14 @@ std::string missing_options_message(const std::vector<Field>& missing, bool plac
   return text;
 }
 
-}  // namespace
-
+// The message for a wrong birth value given as an option.
 std::string option_error_message(const FieldError& error) {
   const std::string option = option_name(error.field);
   if (!error.given) return "brak opcji " + option + " (" + error.what + ")";
-  return "opcja " + option + ": nieprawidłowa wartość \"" + echoed(*error.given) + "\"; " +
-         error.what;
+  return "opcja " + option + ": " + wrong_value_text(*error.given, error.what);
 }
+
+}  // namespace
 
 int run_chart(const Options& options) {
   BirthFields fields = options.birth_fields();

@@ -10,7 +10,4 @@ namespace houses::cuspreport {
 // is wrong (nothing is written then).
 int run_chart(const Options& options);
 
-// The message for a wrong birth value given as an option.
-std::string option_error_message(const FieldError& error);
-
 }  // namespace houses::cuspreport

@@ -183,8 +183,8 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
       if (f.name == format) known = &f;
     }
     if (known == nullptr) {
-      return UsageError{"opcja --format: nieprawidłowa wartość " + in_quotes(format) +
-                        "; dozwolone: text, json, csv, svg, png lub pdf"};
+      return UsageError{"opcja --format: " +
+                        wrong_value_text(format, "dozwolone: text, json, csv, svg, png lub pdf")};
     }
     options.format = known->format;
   }

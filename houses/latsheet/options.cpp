@@ -58,8 +58,8 @@ const Allowed kFormat{"--format", "text, csv albo json"};
 const Allowed kOutput{"-o", "nazwa pliku albo \"-\" (standardowe wyjście)"};
 
 int wrong_value(const Allowed& what, std::string_view value) {
-  report_error(kProgram, "opcja " + std::string(what.option) + ": nieprawidłowa wartość \"" +
-                             echoed(value) + "\"; dozwolone: " + what.allowed);
+  report_error(kProgram, "opcja " + std::string(what.option) + ": " +
+                             wrong_value_text(value, "dozwolone: " + std::string(what.allowed)));
   return 2;
 }
 

@@ -2,7 +2,6 @@
 // programs understand (help and version only).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,19 +21,12 @@ inline constexpr std::size_t kLongestEchoedValue = 200;
 // kLongestEchoedValue characters, with "…" where it was cut.
 std::string echoed(std::string_view value);
 
+// What every message about a wrong value says, the value echoed:
+// wrong_value_text("13,5h", "dozwolone: liczba godzin") ==
+//     "nieprawidłowa wartość \"13,5h\"; dozwolone: liczba godzin".
+std::string wrong_value_text(std::string_view value, std::string_view why);
+
 // The system's reason for an errno value, as the C library words it.
 std::string system_reason(int error);
-
-struct ProgramInfo {
-  std::string_view name;   // "latsheet"
-  std::string_view usage;  // Polish usage text in UTF-8, ending with a line break
-};
-
-// With no arguments: nothing (the program runs). "-h"/"--help": usage on
-// standard output, status 0. "--version": version, status 0. Either of them
-// is the product of the run: when it cannot be written whole, an error on
-// standard error and status 1. Anything else: an error and the usage on
-// standard error, status 2.
-std::optional<int> handle_arguments(int argc, char** argv, const ProgramInfo& program);
 
 }  // namespace houses
