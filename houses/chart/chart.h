@@ -11,6 +11,7 @@
 
 #include "chart/birth_record.h"
 #include "chart/chart_planets.h"
+#include "chart/time_windows.h"
 #include "core/angles.h"
 #include "core/dwady.h"
 
@@ -47,6 +48,10 @@ struct Chart {
   // The Sun, the Moon and the planets with their houses and dwady, when
   // asked for (add_planets); none otherwise.
   std::optional<ChartPlanets> planets;
+
+  // How long each placement holds around the birth moment, when asked for
+  // (add_time_windows); none otherwise.
+  std::optional<TimeWindows> windows;
 
   DwadaPoints dwady() const { return domy; }
   // The cusp of house 1..12: its first dwada.

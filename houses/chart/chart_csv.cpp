@@ -4,6 +4,7 @@
 
 #include "chart/birth_text.h"
 #include "chart/number_run.h"
+#include "chart/window_json.h"
 
 namespace houses {
 namespace {
@@ -41,7 +42,8 @@ void append_place_columns(std::string& out, const std::optional<Place>& place) {
 
 }  // namespace
 
-void append_csv_header(std::string& out, bool with_dwady, bool with_planets) {
+void append_csv_header(std::string& out, bool with_dwady, bool with_planets, bool with_windows,
+                       bool with_uncertainty) {
   out +=
       "name,date,time,calendar,utc_offset_hours,summer_time,zone,longitude,latitude,place_name,"
       "place_region,place_country,place_geonames_id,julian_day,sidereal_time_hours,ramc_degrees";
@@ -62,7 +64,9 @@ void append_csv_header(std::string& out, bool with_dwady, bool with_planets) {
       }
     }
   }
-  out += ",ascendant,midheaven\n";
+  out += ",ascendant,midheaven";
+  if (with_windows) append_window_csv_header(out, with_uncertainty);
+  out += '\n';
 }
 
 void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& chart,
@@ -133,6 +137,7 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
   put(chart.angles.ascendant);
   put(chart.angles.midheaven);
   out += numbers.text();
+  if (chart.windows) append_window_csv(out, *chart.windows);
   out += '\n';
 }
 

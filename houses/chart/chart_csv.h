@@ -15,8 +15,9 @@ namespace houses {
 // julian_day,sidereal_time_hours,ramc_degrees,cusp_1,...,cusp_12, with
 // the dwady dwada_1_1,...,dwada_12_12, and with the planets
 // <body>_longitude,<body>_house,<body>_dwada for each body from sun to
-// mean_node.
-void append_csv_header(std::string& out, bool with_dwady, bool with_planets = false);
+// mean_node, and with the time windows their columns (window_json.h).
+void append_csv_header(std::string& out, bool with_dwady, bool with_planets = false,
+                       bool with_windows = false, bool with_uncertainty = false);
 
 // One row, with the planets' columns when the chart has its planets; a value
 // that is not a number, or a body without a position, is an empty field.

@@ -5,6 +5,7 @@
 
 #include "chart/birth_text.h"
 #include "chart/number_run.h"
+#include "chart/window_json.h"
 
 namespace houses {
 namespace {
@@ -57,7 +58,8 @@ void append_place(std::string& out, const std::optional<Place>& place) {
 
 // "planets": one object per body, in the report's order; a body without a
 // position has null numbers and its house and dwada null, and says why.
-void append_planets(std::string& out, const ChartPlanets& planets) {
+void append_planets(std::string& out, const ChartPlanets& planets,
+                    const std::optional<TimeWindows>& windows) {
   append_key(out, "planets");
   for (int i = 0; i < planets::kBodyCount; ++i) {
     const planets::BodyPosition& body = planets.positions.bodies[i];
@@ -89,6 +91,9 @@ void append_planets(std::string& out, const ChartPlanets& planets) {
       out += "null";
     } else {
       append_string(out, planets::availability_note(body.availability));
+    }
+    if (windows) {
+      append_body_window_json(out, windows->bodies[i], windows->uncertainty_minutes.has_value());
     }
     out += '}';
   }
@@ -187,10 +192,11 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   out += ']';
   if (chart.planets) {
     out += ',';
-    append_planets(out, *chart.planets);
+    append_planets(out, *chart.planets, chart.windows);
     out += ',';
     append_aspects(out, chart.planets->aspects);
   }
+  if (chart.windows) append_angles_windows_json(out, *chart.windows);
   out += ",\"notes\":[";
   for (std::size_t i = 0; i < chart.notes.size(); ++i) {
     if (i > 0) out += ',';

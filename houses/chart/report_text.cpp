@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "chart/window_text.h"
 #include "core/angle_units.h"
 #include "core/notation.h"
 #include "text/text.h"
@@ -166,6 +167,12 @@ void write_report(TextStream& domy_plik, const BirthRecord& birth, const Chart& 
   write_location_lines(domy_plik, birth, chart);
   write_listing(domy_plik, chart.Czas_G, chart.RAMC, chart.domy);
   if (chart.planets) write_planets(domy_plik, *chart.planets);
+  if (chart.windows) {
+    domy_plik << "\n";
+    for (const std::string& line : window_lines(*chart.windows, true)) {
+      domy_plik << "\n" << line;
+    }
+  }
 }
 
 void write_listing(TextStream& domy_plik, double Czas_G, double RAMC, DwadaPoints domy) {

@@ -8,6 +8,7 @@
 #include "chart/chart_json.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/polish_count.h"
+#include "cuspreport/window_charts.h"
 #include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
@@ -15,6 +16,9 @@ namespace {
 
 // Output is handed on in pieces of about this size.
 constexpr std::size_t kFlushSize = 1 << 16;
+// Births whose windows are computed together, by every processor: enough to
+// keep them all busy, few enough to keep memory small.
+constexpr std::size_t kWindowBirths = 1024;
 
 // The values written with a decimal point, which a semicolon file writes
 // with a comma.
@@ -64,6 +68,22 @@ std::string BatchRows::row_message(long line, std::string_view column,
   text += ": ";
   text += problem;
   return text;
+}
+
+void BatchRows::add_time_windows(std::optional<double> uncertainty_minutes) {
+  with_windows_ = true;
+  with_planets_ = true;
+  uncertainty_minutes_ = uncertainty_minutes;
+}
+
+void BatchRows::append_record(std::string& text, const BirthRecord& birth,
+                              const Chart& chart) const {
+  if (format_ == Format::kJson) {
+    append_chart_json(text, birth, chart);
+    text += '\n';
+  } else {
+    append_chart_csv(text, birth, chart, with_dwady_);
+  }
 }
 
 BatchRows::Status BatchRows::read_header() {
@@ -120,7 +140,25 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
                                      const std::function<void(const std::string&)>& report) {
   std::string text;
   text.reserve(2 * kFlushSize);
-  if (format_ == Format::kCsv) append_csv_header(text, with_dwady_, with_planets_);
+  if (format_ == Format::kCsv) {
+    append_csv_header(text, with_dwady_, with_planets_, with_windows_,
+                      uncertainty_minutes_.has_value());
+  }
+  // With the windows, births wait here to be computed together.
+  std::vector<BirthRecord> waiting;
+  auto write_waiting = [&] {
+    const std::vector<Chart> charts = window_charts(waiting, uncertainty_minutes_, orbs_);
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      append_record(text, waiting[i], charts[i]);
+      ++written_;
+      if (text.size() >= kFlushSize) {
+        if (!out.write(text)) return false;
+        text.clear();
+      }
+    }
+    waiting.clear();
+    return true;
+  };
 
   CsvRecord record;
   for (;;) {
@@ -186,20 +224,21 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
       std::get<BirthRecord>(birth).place = place->place;
     }
     const BirthRecord& chart_birth = std::get<BirthRecord>(birth);
+    if (with_windows_) {
+      waiting.push_back(chart_birth);
+      if (waiting.size() >= kWindowBirths && !write_waiting()) return Status::kWriteError;
+      continue;
+    }
     Chart chart = compute_chart(chart_birth);
     if (with_planets_) add_planets(chart, orbs_);
-    if (format_ == Format::kJson) {
-      append_chart_json(text, chart_birth, chart);
-      text += '\n';
-    } else {
-      append_chart_csv(text, chart_birth, chart, with_dwady_);
-    }
+    append_record(text, chart_birth, chart);
     ++written_;
     if (text.size() >= kFlushSize) {
       if (!out.write(text)) return Status::kWriteError;
       text.clear();
     }
   }
+  if (!waiting.empty() && !write_waiting()) return Status::kWriteError;
   if (!out.write(text)) return Status::kWriteError;
   return Status::kDone;
 }

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart/chart.h"
 #include "cuspreport/birth_fields.h"
 #include "cuspreport/options.h"
 #include "files/csv_reader.h"
@@ -27,6 +29,10 @@ class BatchRows {
   //                and their aspects within orbs
   BatchRows(ByteSource& input, std::string where, Format format, bool with_dwady,
             BirthFields defaults, bool with_planets = false, aspects::Orbs orbs = {});
+
+  // Every record also with its time windows (and so its planets), the
+  // placements marked against `uncertainty_minutes` when given.
+  void add_time_windows(std::optional<double> uncertainty_minutes);
 
   enum class Status { kDone, kUsageError, kReadError, kWriteError, kAtlasError };
 
@@ -49,6 +55,7 @@ class BatchRows {
   // The message of a wrong row, from its line on.
   std::string row_message(long line, std::string_view column, std::string_view problem) const;
   std::string column_name(int field) const;
+  void append_record(std::string& text, const BirthRecord& birth, const Chart& chart) const;
 
   CsvReader reader_;
   std::string where_;
@@ -56,6 +63,8 @@ class BatchRows {
   bool with_dwady_;
   bool with_planets_;
   aspects::Orbs orbs_;
+  bool with_windows_ = false;
+  std::optional<double> uncertainty_minutes_;
   BirthFields defaults_;
   std::vector<std::string> header_;
   std::array<int, kFieldCount> columns_{};  // the column of each field, -1 for none

@@ -67,6 +67,7 @@ int run_batch(const Options& options) {
   }
   BatchRows rows(input.source(), input.shown_name(), options.format, options.dwady,
                  options.birth_fields(), options.planets, options.orbs);
+  if (options.time_window) rows.add_time_windows(options.uncertainty);
   auto read_failure = [&] {
     report_error(kProgramName, "błąd odczytu " + input.shown_name() + ": " +
                                    system_reason(input.source().error()));

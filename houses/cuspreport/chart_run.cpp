@@ -14,6 +14,7 @@
 #include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
 #include "cuspreport/summary.h"
+#include "cuspreport/zone_from_database.h"
 #include "files/text_stream.h"
 #include "streams/diagnostics.h"
 
@@ -41,7 +42,8 @@ bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birt
     }
     case Format::kCsv: {
       std::string text;
-      append_csv_header(text, options.dwady, options.planets);
+      append_csv_header(text, options.dwady, options.planets, options.time_window,
+                        options.uncertainty.has_value());
       append_chart_csv(text, birth, chart, options.dwady);
       return sink.write(text);
     }
@@ -123,6 +125,7 @@ int run_chart(const Options& options) {
   }
   Chart chart = compute_chart(birth);
   if (options.planets) add_planets(chart, options.orbs);
+  if (options.time_window) add_time_windows(chart, birth_clock(birth), options.uncertainty);
   // A PNG or PDF whose renderer cannot be loaded leaves the file as it was.
   std::optional<drawing::Rendering> rendering;
   if (options.format == Format::kPng) rendering = chart_png(birth, chart, options.mono);

@@ -1,9 +1,11 @@
 #include "cuspreport/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "chart/time_windows.h"
 #include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
@@ -50,6 +52,11 @@ constexpr std::string_view kHelp =
     "  --orbs LISTA           orby aspektów w stopniach, np. conjunction=8,\n"
     "                         opposition=8,square=7,trine=7,sextile=5,luminaries=2\n"
     "                         (luminaries: dodatek dla Słońca i Księżyca)\n"
+    "  --time-window          dla każdego ciała przedział godzin urodzenia, w którym\n"
+    "                         jego dom i dwada się nie zmieniają, a dla osi znak\n"
+    "                         (do sekundy, do 12 godzin w każdą stronę; z --planets)\n"
+    "  --uncertainty MIN      godzina znana z dokładnością ± MIN minut (do 720):\n"
+    "                         oznacza niepewne położenia i ich możliwe zamiany\n"
     "  --batch PLIK           karty z pliku CSV (- to standardowe wejście), nagłówek\n"
     "                         z kolumn name,date,time,calendar,zone,summer,lon,lat\n"
     "  -q, --quiet            bez podsumowania na standardowym wyjściu\n"
@@ -109,6 +116,25 @@ std::string parse_error_message(const CLI::App& app, const CLI::ParseError& erro
   return "nieprawidłowe argumenty";
 }
 
+// Minutes of --uncertainty: digits with at most one point among them,
+// above 0 and at most the windows' search.
+std::optional<double> uncertainty_minutes(const std::string& text) {
+  bool point = false, digit = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit || text.size() > 12) return std::nullopt;
+  const double minutes = std::strtod(text.c_str(), nullptr);
+  if (!(minutes > 0) || minutes > kMaxUncertaintyMinutes) return std::nullopt;
+  return minutes;
+}
+
 }  // namespace
 
 BirthFields Options::birth_fields() const {
@@ -145,6 +171,9 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   CLI::Option* format_option = app.add_option("--format", format);
   CLI::Option* output_option = app.add_option("-o,--output", output);
   CLI::Option* batch_option = app.add_option("--batch", batch);
+  std::string uncertainty;
+  CLI::Option* uncertainty_option = app.add_option("--uncertainty", uncertainty);
+  valued.push_back(uncertainty_option);
   std::string place, find_place, orbs;
   CLI::Option* orbs_option = app.add_option("--orbs", orbs);
   CLI::Option* place_option = app.add_option("--place", place);
@@ -158,6 +187,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   app.add_flag("--planets", options.planets);
   app.add_flag("-q,--quiet", options.quiet);
   app.add_flag("--mono", options.mono);
+  app.add_flag("--time-window", options.time_window);
 
   try {
     app.parse(argc, argv);
@@ -202,6 +232,18 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     }
   }
 
+  if (uncertainty_option->count() > 0) {
+    const std::optional<double> minutes = uncertainty_minutes(uncertainty);
+    if (!minutes) {
+      return UsageError{"opcja --uncertainty: nieprawidłowa wartość " + in_quotes(uncertainty) +
+                        "; dozwolona jest liczba minut większa od 0 i nie większa niż 720 "
+                        "(5, 7.5)"};
+    }
+    options.uncertainty = minutes;
+    options.time_window = true;
+  }
+  // The windows are the bodies' and the angles': they need the planets.
+  if (options.time_window) options.planets = true;
   if (orbs_option->count() > 0) {
     auto parsed = aspects::parse_orbs(orbs);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {

@@ -47,6 +47,8 @@ struct Options {
   bool quiet = false;                     // -q: no summary
   bool mono = false;                      // --mono: the wheel in black and white
   aspects::Orbs orbs;                     // --orbs, or the defaults
+  bool time_window = false;               // --time-window: how long each placement holds
+  std::optional<double> uncertainty;      // --uncertainty MIN (implies time_window)
 
   // The birth values given as options, to be checked as a record.
   BirthFields birth_fields() const;

@@ -1,6 +1,7 @@
 #include "cuspreport/summary.h"
 
 #include "chart/chart_notes.h"
+#include "chart/window_text.h"
 #include "core/notation.h"
 #include "streams/diagnostics.h"
 #include "text/text.h"
@@ -88,6 +89,11 @@ std::string chart_summary(const Chart& chart, std::string_view file_name, std::s
         text += "dom --, dwada --";
       }
       text += '\n';
+    }
+  }
+  if (chart.windows) {
+    for (const std::string& line : window_lines(*chart.windows, false)) {
+      text += line + '\n';
     }
   }
   if (!chart.notes.empty()) {

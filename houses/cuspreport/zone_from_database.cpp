@@ -115,4 +115,12 @@ std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view 
   return std::nullopt;
 }
 
+BirthClock birth_clock(const BirthRecord& birth) {
+  if (birth.zone.empty()) return BirthClock(birth);
+  auto loaded = loaded_zone(birth.zone);
+  if (auto* zone = std::get_if<zones::TimeZone>(&loaded))
+    return BirthClock(birth, std::move(*zone));
+  return BirthClock(birth);
+}
+
 }  // namespace houses::cuspreport

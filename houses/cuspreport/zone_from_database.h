@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "chart/birth_record.h"
+#include "chart/time_windows.h"
 #include "zones/time_zone.h"
 
 namespace houses::cuspreport {
@@ -29,5 +30,9 @@ zones::CivilTime birth_clock_reading(const BirthRecord& birth);
 // agree with the database elsewhere. The Polish reason when it cannot.
 std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view name,
                                            std::optional<bool> summer);
+
+// The clock the record was timed by: its zone's rules when its offset came
+// from a zone name, else its one offset.
+BirthClock birth_clock(const BirthRecord& birth);
 
 }  // namespace houses::cuspreport
