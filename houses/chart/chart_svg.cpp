@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "chart/birth_text.h"
 #include "chart/wheel_bodies.h"
 #include "text/text.h"
 
@@ -23,7 +22,7 @@ std::string two_digits(long long value) {
 // A float as typed, shortest form, with the Polish decimal comma.
 std::string decimal(float value) {
   std::string typed;
-  append_clock_number(typed, value);
+  text::append_shortest(typed, value);
   for (char& c : typed) {
     if (c == '.') c = ',';
   }

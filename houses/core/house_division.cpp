@@ -70,13 +70,14 @@ RamcTerms ramc_terms(double RAMC, long double E) {
   if (turned >= kTwoPi) turned = minus(turned, kTwoPi);
   double back = plus(turned, kPi);
   if (back >= kTwoPi) back = minus(back, kTwoPi);
-  t.start[0] = {RAMC, radians_from_degrees(MC), 0, RAMC};
-  t.start[1] = {turned, radians_from_degrees(IC), 0, back};
+  t.start[0] = {RAMC, radians_from_degrees(MC), 0, RAMC, 0};
+  t.start[1] = {turned, radians_from_degrees(IC), 0, back, 0};
 
   // FI: angle between ecliptic and meridian at the meridian point.
   for (RamcTerms::Start& start : t.start) {
     start.FI =
         rounded::asin(static_cast<double>(ld{rounded::sin(start.RAMC)} / rounded::sin(start.MC)));
+    start.sinFI = rounded::sin(start.FI);
   }
   return t;
 }
@@ -121,7 +122,7 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   // BETA: arc of the horizon from the descendant to the meridian.
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
   double BETA = rounded::asin(static_cast<double>(ld{rounded::sin(static_cast<double>(arc_to_mc))} *
-                                                  rounded::sin(start.FI)));
+                                                  start.sinFI));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
@@ -145,22 +146,32 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   // the half turn, the ascendant).
   b = minus(b, kHalfPi9);
 
+  // The points in stages, each stage's calls independent of one another, so
+  // that the processor can work on several at once (every value is the same
+  // double as when each point is taken from start to end before the next).
+  double bs[kMaxPoints], tan_b[kMaxPoints], ra_tan[kMaxPoints];
+  ld ra[kMaxPoints];
+  for (int i = 0; i < N; ++i) {
+    bs[i] = b;
+    b = plus(b, step);
+  }
+  for (int i = 0; i < N; ++i) tan_b[i] = rounded::tan(bs[i]);  // the same in substeps 1 and 4
+  for (int i = 0; i < N; ++i) {
+    double a1 = rounded::atan(static_cast<double>(ld{tan_b[i]} * cosALFA));
+    if (a1 < 0 && bs[i] > 0) a1 = plus(a1, kPi);
+    ra[i] = ld{a1} + z;  // right ascension of the point, the same sum throughout
+  }
+  for (int i = 0; i < N; ++i) ra_tan[i] = rounded::tan(static_cast<double>(ra[i]));
   double domy1[kMaxPoints];
   for (int i = 0; i < N; ++i) {
-    const double tan_b = rounded::tan(b);  // the same in substeps 1 and 4
-    double a1 = rounded::atan(static_cast<double>(ld{tan_b} * cosALFA));
-    if (a1 < 0 && b > 0) a1 = plus(a1, kPi);
-    const ld ra = ld{a1} + z;  // right ascension of the point, the same sum throughout
-    double Dl =
-        rounded::atan(static_cast<double>(ld{rounded::tan(static_cast<double>(ra))} / cosE));
-    if (ra < kPi && Dl < 0) Dl = plus(Dl, kPi);
-    if (b > kPi && tan_b > 0) Dl = plus(Dl, kPi);
-    if (ra > kPi) {
+    double Dl = rounded::atan(static_cast<double>(ld{ra_tan[i]} / cosE));
+    if (ra[i] < kPi && Dl < 0) Dl = plus(Dl, kPi);
+    if (bs[i] > kPi && tan_b[i] > 0) Dl = plus(Dl, kPi);
+    if (ra[i] > kPi) {
       if (Dl < 0) Dl = plus(Dl, kPi);
       Dl = plus(Dl, kPi);
     }
     domy1[i] = degrees_from_radians(Dl);
-    b = plus(b, step);
   }
 
   // Each half circle in its place, the other half 180 degrees on.

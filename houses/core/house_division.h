@@ -65,6 +65,7 @@ struct RamcTerms {
     double MC;         // the midheaven, or the imum coeli, radians
     double FI;         // angle between ecliptic and meridian at that point
     double RAMC_back;  // RAMC turned back, as Division::RAMC gives it
+    double sinFI;      // sin(FI), as every division at this RAMC takes it
   };
   Start start[2];
 };

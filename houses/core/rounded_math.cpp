@@ -8,6 +8,7 @@
 
 #include "core/detail/elementary_kernels.h"
 #include "core/detail/extended_pair.h"
+#include "core/detail/fast_paths.h"
 #include "core/detail/quarter_turns.h"
 
 namespace houses::rounded {
@@ -154,9 +155,23 @@ constexpr ld kAsinBound = 0x1p-60L;
 
 // For a finite x >= 0.
 template <Trig f>
+bool fast_path(double x, double& result) {
+  switch (f) {
+    case Trig::sine:
+      return detail::fast::sin(x, result);
+    case Trig::cosine:
+      return detail::fast::cos(x, result);
+    case Trig::tangent:
+      break;
+  }
+  return detail::fast::tan(x, result);
+}
+
+template <Trig f>
 double trig(double x) {
   const ld bound = f == Trig::tangent ? kTangentBound : kKernelBound;
   double result;
+  if (x < kShortReductionLimit && fast_path<f>(x, result)) return result;
   if (x <= 0x1.921fb54442d18p-1) {  // pi/4 rounded down: no reduction
     if (round_if_certain(by_quadrant<f>(0, ld{x}), bound, result)) return result;
     return round_pair(by_quadrant<f>(0, Pair{x, 0}));

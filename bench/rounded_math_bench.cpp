@@ -1,0 +1,34 @@
+// The correctly rounded functions one call at a time, over the arguments the
+// house division gives them (angles of a circle, ratios of their sines), in
+// throughput: each call's argument does not depend on the last result.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/rounded_math.h"
+
+namespace {
+
+std::vector<double> arguments(double from, double to) {
+  std::vector<double> values(4096);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    values[k] = from + (to - from) * (static_cast<double>(k) + 0.37) / static_cast<double>(values.size());
+  }
+  return values;
+}
+
+void BM_Rounded(benchmark::State& state, double (*f)(double), double from, double to) {
+  const std::vector<double> values = arguments(from, to);
+  for (auto _ : state) {
+    for (double x : values) benchmark::DoNotOptimize(f(x));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
+BENCHMARK_CAPTURE(BM_Rounded, sin, houses::rounded::sin, 0.0, 6.283);
+BENCHMARK_CAPTURE(BM_Rounded, cos, houses::rounded::cos, 0.0, 6.283);
+BENCHMARK_CAPTURE(BM_Rounded, tan, houses::rounded::tan, 0.0, 6.283);
+BENCHMARK_CAPTURE(BM_Rounded, atan, houses::rounded::atan, -20.0, 20.0);
+BENCHMARK_CAPTURE(BM_Rounded, asin, houses::rounded::asin, -1.0, 1.0);
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The fast paths of sin, cos and tan: each evaluates its function in
+// double-double arithmetic (pairs of doubles, about 106 bits, with a table of
+// the sine at 512 points of the circle) and gives a result only when its
+// error bound proves that result to be the correctly rounded double;
+// otherwise it says so and the extended-precision code decides. (atan and
+// asin have none: their extended-precision evaluation, one division and a
+// short series, was as fast as a double-double one.)
+//
+// Plain double arithmetic throughout (no extended precision, no fused
+// multiply-add: products are split by Dekker's method), so that a fast path
+// finds the same double on every processor; and since a result is given only
+// when it is the correctly rounded one, the answer never depends on which
+// path found it.
+//
+// Error bounds (relative, of the double-double value before the rounding
+// test; derivations beside the code in fast_kernels.inc): sin and cos
+// 2^-62, tan 2^-61. Each holds with a factor of eight to spare over the
+// errors added up in the derivation.
+#pragma once
+
+namespace houses::detail::fast {
+
+// For 0 <= x < 65536. False when the rounding is in doubt, or when x is too
+// close to a multiple of pi/2 for the reduction's absolute error.
+bool sin(double x, double& result);
+bool cos(double x, double& result);
+bool tan(double x, double& result);
+
+}  // namespace houses::detail::fast
