@@ -16,9 +16,10 @@ void print(console_text::Stream stream, std::string_view utf8_text) {
   console_text::write(stream, to_console_charset(utf8_text));  // nowhere left to say it if not
 }
 
-// The text with every unprintable character and every byte that is not
-// UTF-8 escaped; at most `longest` characters of it, "…" after a cut.
-std::string escaped(std::string_view text, std::size_t longest) {
+// The text with every unprintable character (but line breaks, where they
+// are kept) and every byte that is not UTF-8 escaped; at most `longest`
+// characters of it, "…" after a cut.
+std::string escaped(std::string_view text, std::size_t longest, bool keep_line_breaks) {
   std::string shown;
   std::size_t characters = 0;
   while (!text.empty()) {
@@ -28,7 +29,8 @@ std::string escaped(std::string_view text, std::size_t longest) {
     if (!character.valid) {
       std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[0]));
       shown += escape;
-    } else if (text::is_unprintable(character.code)) {
+    } else if (text::is_unprintable(character.code) &&
+               !(keep_line_breaks && character.code == '\n')) {
       if (character.code < 0x80) {
         std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(character.code));
       } else {
@@ -46,12 +48,14 @@ std::string escaped(std::string_view text, std::size_t longest) {
 
 }  // namespace
 
-std::string echoed(std::string_view value) { return escaped(value, kLongestEchoedValue); }
+std::string echoed(std::string_view value) { return escaped(value, kLongestEchoedValue, false); }
 
 void report_error(std::string_view program, std::string_view utf8_text) {
   std::string line(program);
   line += ": ";
-  line += escaped(utf8_text, std::string::npos);
+  // The message's own line breaks (a list of places) stay; the values in it
+  // were escaped where they were put in (echoed()).
+  line += escaped(utf8_text, std::string::npos, true);
   line += "\n";
   print(console_text::Stream::error, line);
 }

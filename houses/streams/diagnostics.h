@@ -9,7 +9,8 @@ namespace houses {
 
 // Writes "<program>: <text>" and a line break to standard error, in the
 // locale's character set. Whatever in the text could drive the terminal or
-// is not UTF-8 is shown escaped, as echoed() shows it.
+// is not UTF-8 is shown escaped, as echoed() shows it (but its line breaks,
+// which a message of several lines has: a value is passed through echoed()).
 void report_error(std::string_view program, std::string_view utf8_text);
 
 // The longest value a message echoes, in characters.

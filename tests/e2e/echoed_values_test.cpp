@@ -107,6 +107,8 @@ TEST(EchoedValues, ControlCharactersAndInvalidUtf8AreEscapedAndLongValuesCut) {
        "",
        1,
        "no/such/" + kHostileShown},
+      {"a message of several lines keeps them", CUSPREPORT_PATH, chart_with("--place", "Osiek"), "",
+       2, "jej id:\n  Osiek, "},
       {"latsheet --help and more", LATSHEET_PATH, {"--help", kHostile}, "", 2, kHostileShown},
   };
   for (const Case& c : cases) {
