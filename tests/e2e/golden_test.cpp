@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Charts, CuspreportGolden,
                          ::testing::Values("warsaw_1990", "buenos_aires_1985", "equator_2000",
                                            "polar_1965", "reasked_groups"));
 
+// The locale's character set decides the console's bytes on POSIX systems;
+// on Windows a pipe gets the console's code page whatever the locale says.
+#if !defined(_WIN32)
 struct Transcript {
   std::string chart;   // the answers file and the golden file's first name
   std::string locale;  // LC_ALL of the run
@@ -83,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, CuspreportTranscript,
                          [](const auto& info) {
                            return info.param.chart + "_" + info.param.suffix;
                          });
+#endif
 
 TEST(LatsheetGolden, ConsoleMatchesByteForByte) {
   TempDir dir;
