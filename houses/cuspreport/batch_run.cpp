@@ -1,8 +1,6 @@
 #include "cuspreport/batch_run.h"
 
 #include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
 #include "files/csv_reader.h"
+#include "files/input_file.h"
 #include "files/output_file.h"
 #include "streams/diagnostics.h"
 
@@ -22,12 +21,12 @@ namespace {
 class BatchInput {
  public:
   explicit BatchInput(const std::string& name)
-      : fd_(name == "-" ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC)),
+      : fd_(name == "-" ? kStandardInput : open_for_reading(name)),
         open_error_(fd_ < 0 ? errno : 0),
         source_(fd_),
         shown_name_(name == "-" ? std::string("standardowe wejście") : name) {}
   ~BatchInput() {
-    if (fd_ > STDIN_FILENO) close(fd_);
+    if (fd_ > kStandardInput) close_input(fd_);
   }
   BatchInput(const BatchInput&) = delete;
   BatchInput& operator=(const BatchInput&) = delete;

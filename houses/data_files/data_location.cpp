@@ -4,31 +4,7 @@
 #include <string>
 #include <system_error>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace houses::install {
-
-std::filesystem::path executable_directory() {
-#if defined(_WIN32)
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-    if (length == 0) return {};
-    if (length < name.size()) {
-      name.resize(length);
-      return std::filesystem::path(name).parent_path();
-    }
-    name.resize(name.size() * 2);
-  }
-#else
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return self.parent_path();
-#endif
-}
 
 std::filesystem::path locate_data(std::string_view variable,
                                   const std::filesystem::path& executable_dir,

@@ -1,40 +1,12 @@
+// The atlas file mapped read-only: only the pages that are read are loaded.
 #include "atlas/detail/file_mapping.h"
 
-#if defined(_WIN32)
-#include <cstdio>
-#include <memory>
-#else
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace houses::atlas::detail {
-
-#if defined(_WIN32)
-
-// Windows: the file is read whole into memory.
-AtlasData::~AtlasData() = default;
-
-std::optional<AtlasError> map_file(const std::filesystem::path& path, AtlasData& data) {
-  std::error_code status;
-  if (std::filesystem::is_directory(path, status)) return AtlasError{AtlasError::Kind::missing};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(_wfopen(path.c_str(), L"rb"), std::fclose);
-  if (!file) return AtlasError{AtlasError::Kind::missing};
-  const std::uintmax_t size = std::filesystem::file_size(path, status);
-  if (status) return AtlasError{AtlasError::Kind::unreadable};
-  if (size > kLargestFile) return AtlasError{AtlasError::Kind::bad_layout};
-  data.copy.resize(static_cast<std::size_t>(size));
-  if (std::fread(data.copy.data(), 1, data.copy.size(), file.get()) != data.copy.size()) {
-    return AtlasError{AtlasError::Kind::unreadable};
-  }
-  data.base = data.copy.data();
-  data.size = data.copy.size();
-  return std::nullopt;
-}
-
-#else
 
 AtlasData::~AtlasData() {
   if (mapping != nullptr) ::munmap(mapping, size);
@@ -68,7 +40,5 @@ std::optional<AtlasError> map_file(const std::filesystem::path& path, AtlasData&
   ::close(descriptor);
   return error;
 }
-
-#endif
 
 }  // namespace houses::atlas::detail
