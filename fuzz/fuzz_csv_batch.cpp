@@ -68,6 +68,9 @@ void check_reads_agree(std::string_view text) {
   MemorySource whole_source(text);
   TricklingSource trickle_source(text);
   CsvReader whole(whole_source), trickled(trickle_source);
+  // The separator found from the first line does not depend on the pieces.
+  if (whole.detect_separator() != trickled.detect_separator())
+    fail("pieces find another separator");
   trickled.keep_fields(2);
   CsvRecord a, b;
   for (;;) {
@@ -92,6 +95,8 @@ void check_batch(std::string_view text) {
     if (rows.message().empty()) fail("usage error without a message");
     return;
   }
+  // A place column with no atlas to look it up in (the message is out).
+  if (status == cuspreport::BatchRows::Status::kAtlasError) return;
   if (status != cuspreport::BatchRows::Status::kDone) fail("header not read from memory");
   StringSink out;
   long reported = 0;

@@ -73,7 +73,13 @@ CsvReader::Status CsvReader::fail(CsvRecord& record, int field, const char* prob
 }
 
 char CsvReader::detect_separator() {
-  if (!started_ && peek() >= 0) {
+  if (started_) return separator_;
+  // The whole first line, as far as the buffer holds it: a pipe may give it
+  // in pieces.
+  while (std::memchr(buffer_ + position_, '\n', length_ - position_) == nullptr &&
+         length_ - position_ < sizeof buffer_ && have(length_ - position_ + 1)) {
+  }
+  if (peek() >= 0) {
     const std::string_view start(buffer_ + position_, length_ - position_);
     const std::string_view first_line = start.substr(0, start.find('\n'));
     if (first_line.find(';') != std::string_view::npos &&

@@ -82,6 +82,31 @@ TEST(CsvReader, SemicolonsFoundFromTheFirstLine) {
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(read_all(text, true), expected) << text;
   EXPECT_EQ(read_all("a;b\n"), Lines{"1:a;b"}) << "commas unless asked to look";
+
+  // A pipe that gives the header a byte at a time: the same separator.
+  class ByteAtATime final : public ByteSource {
+   public:
+    explicit ByteAtATime(std::string_view bytes) : bytes_(bytes) {}
+    long read(char* buffer, std::size_t size) override {
+      if (bytes_.empty() || size == 0) return 0;
+      *buffer = bytes_.front();
+      bytes_.remove_prefix(1);
+      return 1;
+    }
+
+   private:
+    std::string_view bytes_;
+  };
+  for (const char* text : {"date;time;lat\n1;2;3\n", "date,time;x\n", "date;time"}) {
+    ByteAtATime source(text);
+    CsvReader reader(source);
+    MemorySource whole(text);
+    CsvReader at_once(whole);
+    EXPECT_EQ(reader.detect_separator(), at_once.detect_separator()) << text;
+    CsvRecord a, b;
+    EXPECT_EQ(reader.next(a), at_once.next(b)) << text;
+    EXPECT_EQ(a.fields, b.fields) << text;
+  }
 }
 
 TEST(CsvReader, BrokenRecordsAreSkippedToTheirLineEnd) {
@@ -133,7 +158,8 @@ TEST(CsvReader, RecordsAreAtMostOneMebibyte) {
   const std::string commas(longest + 1, ',');
   const Case cases[] = {
       {"plain", "y" + at_most + "\nz\n", {"1" + kTooLong, "2:z"}},
-      {"quoted", std::string(1, '"').append(longest - 1, 'q').append("\"\nz\n"),
+      {"quoted",
+       std::string(1, '"').append(longest - 1, 'q').append("\"\nz\n"),
        {"1" + kTooLong, "2:z"}},
       {"later field",
        "a,b," + std::string(longest, 'x') + "\nz\n",
