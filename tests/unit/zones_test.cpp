@@ -502,7 +502,13 @@ TEST(Zones, DirectoryFromTheEnvironmentFirst) {
   testing::set_environment("HOUSES_ZONEINFO", "/somewhere/zoneinfo");
   EXPECT_EQ(zoneinfo_directory("/opt/houses/bin"), "/somewhere/zoneinfo");
   testing::clear_environment("HOUSES_ZONEINFO");
+#if defined(_WIN32)
+  // Windows has no system zone files: a path without a drive would be taken
+  // from the current drive, so there is no fallback.
+  EXPECT_EQ(zoneinfo_directory("C:/nonexistent/bin"), "");
+#else
   EXPECT_EQ(zoneinfo_directory("/nonexistent/bin"), "/usr/share/zoneinfo");
+#endif
   const std::filesystem::path beside = std::filesystem::temp_directory_path() /
                                        ("zones_test_" + std::to_string(testing::process_id()));
   std::filesystem::create_directories(beside / "zoneinfo");
