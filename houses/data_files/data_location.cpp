@@ -15,15 +15,19 @@ std::filesystem::path locate_data(std::string_view variable,
     return value;
   }
   // Without the executable's directory a relative location would be taken
-  // from the current directory, where anyone may have put anything.
+  // from the current directory, where anyone may have put anything. (On
+  // Windows "/usr/share" has a root but no drive: not relative in this sense.)
+  const auto from_current_directory = [](const std::filesystem::path& path) {
+    return !path.has_root_directory();
+  };
   for (const std::filesystem::path& candidate : candidates) {
-    if (candidate.is_relative() && executable_dir.empty()) continue;
+    if (from_current_directory(candidate) && executable_dir.empty()) continue;
     const std::filesystem::path path =
         candidate.is_absolute() ? candidate : executable_dir / candidate;
     std::error_code error;
     if (std::filesystem::exists(path, error)) return path;
   }
-  if (fallback.is_relative()) return {};
+  if (from_current_directory(fallback)) return {};
   return fallback;
 }
 

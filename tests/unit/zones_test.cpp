@@ -513,6 +513,12 @@ TEST(Zones, DirectoryFromTheEnvironmentFirst) {
                                        ("zones_test_" + std::to_string(testing::process_id()));
   std::filesystem::create_directories(beside / "zoneinfo");
   EXPECT_EQ(zoneinfo_directory(beside), beside / "zoneinfo");
+  // Without the executable's directory, never the current directory's.
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(beside);
+  const std::filesystem::path without_executable = zoneinfo_directory({});
+  std::filesystem::current_path(here);
+  EXPECT_EQ(without_executable, "/usr/share/zoneinfo");
   std::filesystem::remove_all(beside);
 }
 
