@@ -60,6 +60,11 @@ struct Chart {
 
 Chart compute_chart(const BirthRecord& birth);
 
+// The chart's angles alone, the same as compute_chart's to the bit (its
+// division's half turn and RAMC without the division's points): what the
+// time windows of the angles recompute.
+Angles compute_angles(const BirthRecord& birth);
+
 // Computes the chart's planets for its Julian Day, places them among its
 // dwady and finds their aspects within the orbs.
 void add_planets(Chart& chart, const aspects::Orbs& orbs = {});

@@ -31,7 +31,12 @@ double latitude_radians(double degrees) {
   return radians_from_degrees(szer_geogr);
 }
 
-Chart compute_chart(const BirthRecord& birth) {
+namespace {
+
+// The chart up to its angles, its division with `points` points per half
+// circle: all of them for a chart; one where only the angles are wanted,
+// since the division settles its half turn and RAMC before its points.
+Chart chart_with_points(const BirthRecord& birth, int points) {
   Chart chart;
   chart.hour = universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time);
   chart.gregflag = birth.calendar == Calendar::kJulian ? 0 : 1;
@@ -46,18 +51,28 @@ Chart compute_chart(const BirthRecord& birth) {
   chart.Czas_G = sidereal.Czas_G;
 
   // House division: one point per dwada.
-  const Division division = divide_houses(sidereal.RAMC, chart.szer_geogr, sidereal.E, kDwadaPoints,
-                                          kDwadaStep, chart.domy);
+  const Division division =
+      divide_houses(sidereal.RAMC, chart.szer_geogr, sidereal.E, points, kDwadaStep, chart.domy);
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
   chart.ramc_degrees = degrees_from_radians(division.RAMC);
   chart.local_sidereal_time_hours = hours_from_degrees(chart.ramc_degrees);
 
-  // The angles from the same RAMC, latitude and E, and what to say of them.
+  // The angles from the same RAMC, latitude and E.
   chart.angles = chart_angles(chart.RAMC, chart.szer_geogr, chart.E);
+  return chart;
+}
+
+}  // namespace
+
+Chart compute_chart(const BirthRecord& birth) {
+  Chart chart = chart_with_points(birth, kDwadaPoints);
+  // What to say of the angles.
   chart.notes = birth.notes;
   for (std::string& note : angle_notes(chart)) chart.notes.push_back(std::move(note));
   return chart;
 }
+
+Angles compute_angles(const BirthRecord& birth) { return chart_with_points(birth, 1).angles; }
 
 }  // namespace houses

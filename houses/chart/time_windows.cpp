@@ -25,9 +25,8 @@ int placement_key(const std::optional<planets::Placement>& placed) {
 
 planets::Placement placement_of(int key) { return {key / 100, key % 100}; }
 
-std::array<double, kAngleCount> angle_longitudes(const Chart& chart) {
-  return {chart.angles.ascendant, chart.angles.midheaven, chart.angles.descendant,
-          chart.angles.imum_coeli};
+std::array<double, kAngleCount> angle_longitudes(const Angles& angles) {
+  return {angles.ascendant, angles.midheaven, angles.descendant, angles.imum_coeli};
 }
 
 int sign_key(double longitude) { return std::isfinite(longitude) ? sign_of(longitude) : kNone; }
@@ -38,7 +37,47 @@ constexpr int kTracks = planets::kBodyCount + kAngleCount;
 struct Snapshot {
   bool with_bodies = false;
   std::array<int, kTracks> keys{};
+  // With the bodies: their longitudes and the dwady, for guessing where a
+  // body crosses a dwada's edge.
+  std::array<double, planets::kBodyCount> longitudes{};
+  decltype(Chart::domy) domy{};
 };
+
+// An arc in degrees brought into (-180, 180].
+double signed_arc(double degrees) {
+  double arc = std::fmod(degrees, 360.0);
+  if (arc > 180) arc -= 360;
+  if (arc <= -180) arc += 360;
+  return arc;
+}
+
+// Where body `body` stands in the dwada of `key` at `snapshot`: 0 at the
+// dwada's start, 1 at its end, below 0 or from 1 on once it has left it.
+std::optional<double> fraction_in_dwada(const Snapshot& snapshot, int body, int key) {
+  if (!snapshot.with_bodies || key < 0) return std::nullopt;
+  const int start = kDwadyPerHouse * (key / 100 - 1) + (key % 100 - 1);
+  const double first = snapshot.domy[start];
+  const double width = signed_arc(snapshot.domy[(start + 1) % kDwady] - first);
+  const double fraction = signed_arc(snapshot.longitudes[body] - first) / width;
+  if (!std::isfinite(fraction) || !(width > 0)) return std::nullopt;
+  return fraction;
+}
+
+// The second at which body `body` leaves the dwada of `key`, guessed from
+// its place in the dwada at `same` (inside) and at `other` (left it), as if
+// it moved evenly: the last second inside, or none without a guess.
+std::optional<std::int64_t> guessed_edge(const Snapshot& at_same, const Snapshot& at_other,
+                                         std::int64_t same, std::int64_t other, int body, int key) {
+  const auto inside = fraction_in_dwada(at_same, body, key);
+  const auto left = fraction_in_dwada(at_other, body, key);
+  if (!inside || !left || *left == *inside) return std::nullopt;
+  const double edge = *left >= 1 ? 1 : *left < 0 ? 0 : -1;
+  if (edge < 0) return std::nullopt;
+  const double at = static_cast<double>(same) +
+                    (edge - *inside) / (*left - *inside) * static_cast<double>(other - same);
+  if (!std::isfinite(at)) return std::nullopt;
+  return static_cast<std::int64_t>(other > same ? std::floor(at) : std::ceil(at));
+}
 
 // The charts of the moments around one birth, each computed once.
 class MomentCharts {
@@ -56,20 +95,26 @@ class MomentCharts {
       snapshot.keys.fill(kUnreadable);
       return snapshot;
     }
+    // Only the angles: the same numbers without the division's points.
+    if (!with_bodies) return fill_angles(snapshot, compute_angles(*record));
     Chart chart = compute_chart(*record);
-    if (with_bodies) {
-      add_planets(chart);
-      for (int i = 0; i < planets::kBodyCount; ++i) {
-        snapshot.keys[i] = placement_key(chart.planets->placements[i]);
-      }
+    add_planets(chart);
+    for (int i = 0; i < planets::kBodyCount; ++i) {
+      snapshot.keys[i] = placement_key(chart.planets->placements[i]);
+      snapshot.longitudes[i] = chart.planets->positions.bodies[i].longitude;
     }
-    const auto angles = angle_longitudes(chart);
+    snapshot.domy = chart.domy;
+    return fill_angles(snapshot, chart.angles);
+  }
+
+ private:
+  static const Snapshot& fill_angles(Snapshot& snapshot, const Angles& found) {
+    const auto angles = angle_longitudes(found);
     for (int a = 0; a < kAngleCount; ++a)
       snapshot.keys[planets::kBodyCount + a] = sign_key(angles[a]);
     return snapshot;
   }
 
- private:
   const BirthClock& clock_;
   std::unordered_map<std::int64_t, Snapshot> kept_;
 };
@@ -114,14 +159,21 @@ void scan_side(MomentCharts& charts, std::vector<Track>& tracks, int direction,
       std::int64_t from = previous;
       // Every change between the last step and this one, nearest first.
       while (track.active && charts.at(seconds, bodies).keys[track.index] != track.current) {
+        // Bisection; for a body its first two probes are the seconds on
+        // either side of where its motion says it leaves the dwada.
         std::int64_t same = from, other = seconds;
-        while (std::llabs(other - same) > 1) {
-          const std::int64_t middle = same + (other - same) / 2;
-          if (charts.at(middle, track.is_body()).keys[track.index] == track.current) {
-            same = middle;
-          } else {
-            other = middle;
-          }
+        std::optional<std::int64_t> probe;
+        if (track.is_body()) {
+          probe = guessed_edge(charts.at(same, true), charts.at(other, true), same, other,
+                               track.index, track.current);
+        }
+        for (int probes = 0; std::llabs(other - same) > 1; ++probes) {
+          const bool between = probe && (*probe - same) * (other - *probe) > 0;
+          const std::int64_t middle = between && probes < 2 ? *probe : same + (other - same) / 2;
+          const bool holds = charts.at(middle, track.is_body()).keys[track.index] == track.current;
+          (holds ? same : other) = middle;
+          // The guess's other side next: the edge is between the two.
+          if (probe) probe = middle + (holds ? 1 : -1) * (other > same ? 1 : -1);
         }
         const int next = charts.at(other, track.is_body()).keys[track.index];
         if (!track.edge) track.edge = same;
@@ -166,7 +218,7 @@ TimeWindows compute_time_windows(const Chart& chart, const BirthClock& clock,
       if (key >= 0) tracks.push_back(track_of(i, key));
     }
   }
-  const auto angles = angle_longitudes(chart);
+  const auto angles = angle_longitudes(chart.angles);
   for (int a = 0; a < kAngleCount; ++a) {
     const int key = sign_key(angles[a]);
     if (key >= 0) tracks.push_back(track_of(planets::kBodyCount + a, key));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -288,6 +290,43 @@ TEST(TimeWindows, SignOfALongitude) {
   } cases[] = {{0, 0},   {29.999999999999996, 0},  {30, 1},  {149.99999999999997, 4},
                {150, 5}, {359.99999999999994, 11}, {330, 11}};
   for (const auto& c : cases) EXPECT_EQ(sign_of(c.longitude), c.sign) << c.longitude;
+}
+
+}  // namespace
+}  // namespace houses
+
+namespace houses {
+namespace {
+
+// The angles' windows recompute the angles alone: they must be the chart's
+// to the bit, on both sides of the half turn and beyond the polar circles.
+TEST(TimeWindows, AnglesAloneAreTheChartsAngles) {
+  int checked = 0;
+  for (int hour = 0; hour < 24; hour += 1) {
+    for (double latitude :
+         {-89.9, -66.7, -34.6, -0.0000001, 0.0, 23.4, 52.2297, 66.6, 70.0, 89.9}) {
+      BirthRecord birth;
+      birth.date = {1990, 5, 15};
+      birth.G = static_cast<float>(hour);
+      birth.M = 7;
+      birth.S = 30;
+      birth.utc_offset_hours = 1;
+      birth.longitude = typed_coordinate(21, 0);
+      birth.latitude = {latitude, latitude, 0};
+      const Angles alone = compute_angles(birth);
+      const Angles whole = compute_chart(birth).angles;
+      for (const auto& [a, b] : {std::pair{alone.ascendant, whole.ascendant},
+                                 std::pair{alone.midheaven, whole.midheaven},
+                                 std::pair{alone.descendant, whole.descendant},
+                                 std::pair{alone.imum_coeli, whole.imum_coeli}}) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+            << hour << "h, latitude " << latitude;
+      }
+      EXPECT_EQ(alone.ascendant_setting, whole.ascendant_setting);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 240);
 }
 
 }  // namespace
