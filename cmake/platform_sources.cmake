@@ -1,11 +1,27 @@
-# The platform parts of a folder: the sources in its posix/ or windows/
-# subfolder, whichever the target system takes.
-function(houses_platform_sources out_var dir)
+# The platform parts of a folder: the sources named after POSIX (in its
+# posix/ subfolder) or after WINDOWS (in windows/), whichever the target
+# system takes. Every source is listed by name: a new file is added where it
+# belongs, never picked up by a pattern.
+#   houses_platform_sources(files_platform POSIX posix/output_file.cpp
+#                           WINDOWS windows/output_file.cpp)
+function(houses_platform_sources out_var)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "POSIX;WINDOWS")
   if(WIN32)
-    set(platform windows)
+    set(${out_var} ${arg_WINDOWS} PARENT_SCOPE)
   else()
-    set(platform posix)
+    set(${out_var} ${arg_POSIX} PARENT_SCOPE)
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/${platform}/*.cpp)
-  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a .cpp file in `dir` (matching `pattern`) is
+# in none of the lists given: a test or a target added as a file but not
+# listed would otherwise silently not be built.
+#   houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "*.cpp" ${unit_sources} ...)
+function(houses_check_listed dir pattern)
+  file(GLOB present RELATIVE ${dir} ${dir}/${pattern})
+  foreach(file IN LISTS present)
+    if(NOT file IN_LIST ARGN)
+      message(FATAL_ERROR "${dir}/${file} is in no source list of ${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+  endforeach()
 endfunction()
