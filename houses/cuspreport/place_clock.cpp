@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "text/text.h"
 #include "cuspreport/zone_from_database.h"
+#include "text/text.h"
 #include "zones/old_clocks.h"
 #include "zones/zone_messages.h"
 
@@ -93,23 +93,37 @@ std::optional<std::string> apply_place_clock(BirthRecord& birth, const PlaceOnMa
         "; użyto: " + zone_shown(zone) + " zamiast strefy " + place.zone + " z atlasu.");
   }
   if (!old->unsettled.empty()) birth.notes.push_back(sentence(old->unsettled));
-  std::vector<std::string> others;
+  // The other clocks whose offsets differ from the one used, by reason.
+  using Reason = zones::OtherClock::Reason;
   const double used = record_seconds(birth);
-  for (const std::string& other : old->alternatives) {
-    const std::optional<double> seconds = offset_of(birth, place, other, std::nullopt);
-    if (!seconds || same_offset(*seconds, used)) continue;
-    const std::string text = "UTC" + text::format_utc_offset(*seconds) + " (" +
-                             zone_shown(other.empty() ? place.zone : other) + ")";
-    if (std::find(others.begin(), others.end(), text) == others.end()) others.push_back(text);
-  }
-  if (!others.empty()) {
+  for (const Reason reason : {Reason::unsettled, Reason::change, Reason::border}) {
     std::string list;
-    for (const std::string& text : others) list += (list.empty() ? "" : ", ") + text;
-    birth.notes.push_back("Możliwy też inny czas: " + list + " zamiast użytego UTC" +
-                          text::format_utc_offset(used) +
-                          " — miejscowość leży blisko ówczesnej granicy (dokładność ±" +
-                          std::to_string(static_cast<int>(zones::kBorderAccuracyKm)) +
-                          " km) albo data jest blisko zmiany zegara lub w okresie niepewnym.");
+    for (const zones::OtherClock& other : old->alternatives) {
+      if (other.reason != reason) continue;
+      const std::optional<double> seconds = offset_of(birth, place, other.zone, std::nullopt);
+      if (!seconds || same_offset(*seconds, used)) continue;
+      list += (list.empty() ? "" : ", ") + std::string("UTC") + text::format_utc_offset(*seconds) +
+              " (" + zone_shown(other.zone.empty() ? place.zone : other.zone) + ")";
+    }
+    if (list.empty()) continue;
+    const std::string instead = " zamiast użytego UTC" + text::format_utc_offset(used);
+    switch (reason) {
+      case Reason::unsettled:
+        birth.notes.push_back("Inna możliwość w tym okresie: " + list + instead + ".");
+        break;
+      case Reason::change:
+        birth.notes.push_back(
+            "Data jest blisko zmiany władzy lub zegara (albo w okresie, gdy zmiana przychodziła "
+            "do miejscowości w różnych dniach): możliwy też czas " +
+            list + instead + ".");
+        break;
+      case Reason::border:
+        birth.notes.push_back("Miejscowość leży bliżej niż " +
+                              std::to_string(static_cast<int>(zones::kBorderAccuracyKm)) +
+                              " km (dokładność granic) od ówczesnej granicy; po drugiej stronie: " +
+                              list + instead + ".");
+        break;
+    }
   }
   return std::nullopt;
 }

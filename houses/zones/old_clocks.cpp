@@ -58,13 +58,12 @@ const ClockRule* rule_at(const Lands& lands, long long t) {
   return nullptr;
 }
 
-void add_alternative(OldClock& clock, std::string_view zone) {
+void add_alternative(OldClock& clock, std::string_view zone, OtherClock::Reason reason) {
   if (zone == clock.zone) return;
-  if (std::find(clock.alternatives.begin(), clock.alternatives.end(), zone) !=
-      clock.alternatives.end()) {
-    return;
+  for (const OtherClock& other : clock.alternatives) {
+    if (other.zone == zone) return;
   }
-  clock.alternatives.emplace_back(zone);
+  clock.alternatives.push_back({std::string(zone), reason});
 }
 
 // The rules just before and after `rule`, where `t` is within a day of the
@@ -73,12 +72,13 @@ void add_changes_near(OldClock& clock, const Lands& lands, const ClockRule& rule
   const long long from = minutes_at(rule.from);
   const long long late = std::max<long long>(rule.late_days, 1) * kMinutesPerDay;
   if (t < from + late) {
-    if (const ClockRule* before = rule_at(lands, from - 1)) add_alternative(clock, before->zone);
+    if (const ClockRule* before = rule_at(lands, from - 1))
+      add_alternative(clock, before->zone, OtherClock::Reason::change);
   }
   const long long until = minutes_at(rule.until);
   if (const ClockRule* after = rule_at(lands, until)) {
     const long long early = std::max<long long>(after->early_days, 1) * kMinutesPerDay;
-    if (t >= until - early) add_alternative(clock, after->zone);
+    if (t >= until - early) add_alternative(clock, after->zone, OtherClock::Reason::change);
   }
 }
 
@@ -95,7 +95,8 @@ void add_lands_nearby(OldClock& clock, const MapPlace& place, const Lands& lands
     const Lands other = detail::lands_at(near, polish_now(place), false);
     if (!other.covered) continue;
     if (other.partition == lands.partition && other.side == lands.side) continue;
-    if (const ClockRule* rule = rule_at(other, t)) add_alternative(clock, rule->zone);
+    if (const ClockRule* rule = rule_at(other, t))
+      add_alternative(clock, rule->zone, OtherClock::Reason::border);
   }
 }
 
@@ -113,7 +114,8 @@ std::optional<OldClock> old_polish_clock(const MapPlace& place, const CivilTime&
   clock.state = rule->state;
   clock.source = rule->source;
   clock.unsettled = rule->unsettled;
-  if (!rule->alternative.empty()) add_alternative(clock, rule->alternative);
+  if (!rule->alternative.empty())
+    add_alternative(clock, rule->alternative, OtherClock::Reason::unsettled);
   add_changes_near(clock, lands, *rule, t);
   add_lands_nearby(clock, place, lands, t);
   return clock;

@@ -35,6 +35,18 @@ struct MapPlace {
   std::string country_code;
 };
 
+// Another clock a place may have kept, and why.
+struct OtherClock {
+  enum class Reason {
+    border,     // the other side of a border within the borders' accuracy
+    change,     // the other side of a change of state or clock within a day, or
+                // within the change's own uncertainty
+    unsettled,  // the other possibility of a period no source settles
+  };
+  std::string zone;  // same forms as OldClock::zone
+  Reason reason = Reason::border;
+};
+
 // The clock the supplement gives a place at a clock reading.
 struct OldClock {
   // The zone whose history applies: a database name ("Europe/Berlin"),
@@ -47,12 +59,10 @@ struct OldClock {
   // Where no source settles the period: a Polish sentence saying so
   // (without a final full stop); empty otherwise.
   std::string_view unsettled;
-  // Other zones (same forms as `zone`) whose clock the place may have kept:
-  // across a border within the borders' accuracy, across a change of state
-  // or clock within a day (or within the change's own uncertainty), or the
-  // other possibility of an unsettled period. Each once, `zone` not among
-  // them; a caller names those whose offset differs.
-  std::vector<std::string> alternatives;
+  // Other zones whose clock the place may have kept. Each zone once (the
+  // first reason found: unsettled, change, border), `zone` not among them;
+  // a caller names those whose offset differs.
+  std::vector<OtherClock> alternatives;
 };
 
 // The supplement's clock for `place` at the local clock reading `when`

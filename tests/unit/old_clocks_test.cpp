@@ -149,8 +149,17 @@ TEST(OldClocks, PointInPolygon) {
   EXPECT_FALSE(detail::inside(notch, {2, 2}));
 }
 
-bool has(const std::vector<std::string>& zones, const char* zone) {
-  return std::find(zones.begin(), zones.end(), zone) != zones.end();
+bool has(const std::vector<OtherClock>& others, const char* zone) {
+  return std::any_of(others.begin(), others.end(),
+                     [&](const OtherClock& other) { return other.zone == zone; });
+}
+
+OtherClock::Reason reason_for(const std::vector<OtherClock>& others, const char* zone) {
+  for (const OtherClock& other : others) {
+    if (other.zone == zone) return other.reason;
+  }
+  ADD_FAILURE() << zone << " is not among the other clocks";
+  return OtherClock::Reason::border;
 }
 
 // Within the borders' accuracy of a border, or within a day of a change,
@@ -161,12 +170,14 @@ TEST(OldClocks, AlternativesNearBordersAndChanges) {
   // with the annexed lands; Poznań far from any 1940 border.
   const MapPlace lowicz = {52.10653, 19.94481, "PL"};
   const MapPlace poznan = at(kPoznan);
-  EXPECT_TRUE(has(old_polish_clock(lowicz, noon(1940, 5, 15))->alternatives, "Europe/Berlin"));
+  EXPECT_EQ(reason_for(old_polish_clock(lowicz, noon(1940, 5, 15))->alternatives, "Europe/Berlin"),
+            OtherClock::Reason::border);
   EXPECT_TRUE(old_polish_clock(poznan, noon(1940, 5, 15))->alternatives.empty());
 
   // The annexed lands went back to Warsaw's clock on 1945-02-01.
-  EXPECT_TRUE(
-      has(old_polish_clock(poznan, {1945, 1, 31, 13, 0, 0})->alternatives, "Europe/Warsaw"));
+  EXPECT_EQ(
+      reason_for(old_polish_clock(poznan, {1945, 1, 31, 13, 0, 0})->alternatives, "Europe/Warsaw"),
+      OtherClock::Reason::change);
   EXPECT_TRUE(has(old_polish_clock(poznan, {1945, 2, 1, 23, 0, 0})->alternatives, "Europe/Berlin"));
   EXPECT_TRUE(old_polish_clock(poznan, noon(1945, 1, 29))->alternatives.empty());
   EXPECT_TRUE(old_polish_clock(poznan, noon(1945, 2, 3))->alternatives.empty());
@@ -177,7 +188,9 @@ TEST(OldClocks, AlternativesNearBordersAndChanges) {
       has(old_polish_clock(at(kGrodno), noon(1941, 7, 10))->alternatives, "Europe/Moscow"));
 
   // An unsettled period names the other possibility.
-  EXPECT_TRUE(has(old_polish_clock(at(kKrakow), noon(1920, 6, 1))->alternatives, "Europe/Warsaw"));
+  EXPECT_EQ(
+      reason_for(old_polish_clock(at(kKrakow), noon(1920, 6, 1))->alternatives, "Europe/Warsaw"),
+      OtherClock::Reason::unsettled);
 }
 
 }  // namespace
@@ -262,7 +275,8 @@ TEST(PlaceClocks, Notes) {
   // An unsettled period says so and names the other offset.
   const BirthRecord krakow = record_at(kKrakow, "1920-06-01", "12:00");
   EXPECT_TRUE(any_note_has(krakow, "żadne źródło nie rozstrzyga"));
-  EXPECT_TRUE(any_note_has(krakow, "UTC+02:00 (strefa Europe/Warsaw)"));  // EET in 1920
+  EXPECT_TRUE(any_note_has(
+      krakow, "Inna możliwość w tym okresie: UTC+02:00 (strefa Europe/Warsaw)"));  // EET in 1920
   // A settled place far from borders: nothing to say.
   EXPECT_TRUE(record_at(kPoznan, "1930-06-01", "12:00").notes.empty());
   // Near the GG's border while the GG and the Reich differed.
