@@ -37,6 +37,8 @@ constexpr Town kLodz = {"Łódź", 51.77058, 19.47395, "PL", "Europe/Warsaw"};
 constexpr Town kBialystok = {"Białystok", 53.13333, 23.16433, "PL", "Europe/Warsaw"};
 constexpr Town kGdansk = {"Gdańsk", 54.35227, 18.64912, "PL", "Europe/Warsaw"};
 constexpr Town kGdynia = {"Gdynia", 54.51889, 18.53188, "PL", "Europe/Warsaw"};
+constexpr Town kMyslowice = {"Mysłowice", 50.20745, 19.16668, "PL", "Europe/Warsaw"};
+constexpr Town kSosnowiec = {"Sosnowiec", 50.28682, 19.10385, "PL", "Europe/Warsaw"};
 constexpr Town kBielsko = {"Bielsko-Biała", 49.82245, 19.04686, "PL", "Europe/Warsaw"};
 constexpr Town kRowne = {"Równe", 50.62308, 26.22743, "UA", "Europe/Kyiv"};
 constexpr Town kVilnius = {"Wilno", 54.68916, 25.2798, "LT", "Europe/Vilnius"};
@@ -60,9 +62,11 @@ TEST(OldClocks, ZoneWhoseHistoryApplies) {
       {kKrakow, noon(1900, 6, 1), "Europe/Vienna", false},     // Galicia
       {kPoznan, noon(1900, 6, 1), "Europe/Berlin", false},     // the Prussian partition
       {kKatowice, noon(1900, 6, 1), "Europe/Berlin", false},   // Prussian Upper Silesia
+      {kMyslowice, noon(1900, 6, 1), "Europe/Berlin", false},  // Prussian, on the Przemsza
       {kBielsko, noon(1900, 6, 1), "Europe/Vienna", false},    // Austrian Silesia
       {kWarszawa, noon(1900, 6, 1), "Europe/Warsaw", false},   // the Kingdom
       {kLodz, noon(1900, 6, 1), "Europe/Warsaw", false},       // the Kingdom
+      {kSosnowiec, noon(1900, 6, 1), "Europe/Warsaw", false},  // the Kingdom, on the Brynica
       {kBialystok, noon(1900, 6, 1), "LMT", true},             // the Empire's own lands
       {kWroclaw, noon(1940, 5, 15), "Europe/Berlin", false},   // Germany
       {kLodz, noon(1940, 5, 15), "Europe/Berlin", false},      // annexed to the Reich
