@@ -15,7 +15,7 @@
 // through the repeated one, each reading with its own offset).
 //
 // Example (from the tests): 1990-05-15 14:30 Europe/Warsaw, 21E00 52N13.75:
-// the Sun stands in house 9, dwada 11 from 14:24:56 to 14:35:26 (+02:00).
+// the Sun stands in house 9, dwada 5 from 14:17:29 to 14:32:02 (+02:00).
 #pragma once
 
 #include <array>
