@@ -26,6 +26,9 @@ void without_proc() {
 }
 
 TEST(DataLocation, WithoutTheExecutablesPathNothingIsTakenFromTheCurrentDirectory) {
+#ifdef HOUSES_SANITIZE
+  GTEST_SKIP() << "the sanitizers' leak checker cannot run without /proc";
+#endif
   TempDir dir;
   // A planted "Warsaw" that is Tokyo's clock, and a planted atlas.
   ASSERT_EQ(mkdir(dir.file("zoneinfo").c_str(), 0755), 0);
