@@ -140,7 +140,8 @@ struct WheelData {
 
   WheelData(const BirthRecord& birth, const Chart& chart, bool mono)
       : title(wheel_title(birth, chart)),
-        bodies(chart.planets ? wheel_bodies(chart.planets->positions)
+        bodies(chart.planets ? wheel_bodies(chart.planets->positions,
+                                            chart.windows ? &*chart.windows : nullptr)
                              : std::vector<drawing::WheelBody>{}),
         aspect_lines(wheel_aspects(chart)),
         wheel{chart.domy,

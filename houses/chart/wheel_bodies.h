@@ -4,13 +4,16 @@
 
 #include <vector>
 
+#include "chart/time_windows.h"
 #include "drawing/wheel_svg.h"
 #include "planets/planets.h"
 
 namespace houses {
 
 // Every available body, in the order given; a body without a position is
-// left out (the wheel has nowhere to draw it).
-std::vector<drawing::WheelBody> wheel_bodies(const planets::PlanetPositions& positions);
+// left out (the wheel has nowhere to draw it). With the chart's time
+// windows, a body whose placement is uncertain is marked so.
+std::vector<drawing::WheelBody> wheel_bodies(const planets::PlanetPositions& positions,
+                                             const TimeWindows* windows = nullptr);
 
 }  // namespace houses

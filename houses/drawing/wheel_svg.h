@@ -36,6 +36,9 @@ struct WheelBody {
   std::string name;  // its JSON name, which is also its glyph's: "sun", "moon", ... "mean_node"
   double longitude;  // degrees; a body whose longitude is not finite is left out
   bool retrograde;   // drawn with an "R" after its position
+  // Its house or dwada may change within the birth time's uncertainty
+  // (--uncertainty): drawn with a "?" after its position.
+  bool uncertain = false;
 };
 
 // An aspect line between two of the bodies.

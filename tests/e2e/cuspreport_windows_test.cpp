@@ -113,8 +113,9 @@ TEST(CuspreportWindows, CsvColumnsAndBatchRowsCarryTheSameWindows) {
   const std::vector<std::string> rows = lines_of(single.out);
   ASSERT_EQ(rows.size(), 2u);
   const std::string& header = rows[0];
-  EXPECT_NE(header.find(",mean_node_dwada,ascendant,midheaven,sun_from,sun_until,sun_certain,moon_from,"),
-            std::string::npos)
+  EXPECT_NE(
+      header.find(",mean_node_dwada,ascendant,midheaven,sun_from,sun_until,sun_certain,moon_from,"),
+      std::string::npos)
       << header;
   EXPECT_TRUE(header.ends_with(",imum_coeli_from,imum_coeli_until,imum_coeli_certain")) << header;
   const std::vector<std::string> names = fields_of(header), values = fields_of(rows[1]);
@@ -200,6 +201,28 @@ TEST(CuspreportWindows, WindowsAcrossMidnightCarryTheirDate) {
   EXPECT_EQ(run.out, "");
   const std::string report = read_file(dir.file("dwady.txt"));
   EXPECT_NE(report.find(" - 1975-12-01 00:"), std::string::npos) << report;
+}
+
+// The wheel marks each uncertain body with a "?" after its position, and
+// nothing without an uncertainty.
+TEST(CuspreportWindows, WheelMarksTheUncertainBodies) {
+  auto marks = [](const std::string& svg) {
+    long count = 0;
+    for (std::size_t at = 0; (at = svg.find(">?</text>", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  const RunResult marked =
+      run_program(kCuspreport, with(kWarsawZone, {"--uncertainty", "5", "--format", "svg"}), {});
+  ASSERT_TRUE(marked.exited(0)) << marked.err;
+  const ordered chart = json_chart(with(kWarsawZone, {"--uncertainty", "5"}));
+  long uncertain = 0;
+  for (const ordered& body : chart["planets"]) uncertain += !body["certain"].get<bool>();
+  EXPECT_GT(uncertain, 0);
+  EXPECT_EQ(marks(marked.out), uncertain);
+  const RunResult plain =
+      run_program(kCuspreport, with(kWarsawZone, {"--time-window", "--format", "svg"}), {});
+  ASSERT_TRUE(plain.exited(0)) << plain.err;
+  EXPECT_EQ(marks(plain.out), 0);
 }
 
 TEST(CuspreportWindows, UncertaintyUsageErrors) {

@@ -34,6 +34,7 @@ std::vector<Run> body_lines(const WheelBody& body, const Palette& palette) {
     }
   }
   if (body.retrograde) lines.push_back(text_run("", "R", kPositionSize, true, palette.ink()));
+  if (body.uncertain) lines.push_back(text_run("", "?", kPositionSize, true, palette.ink()));
   return lines;
 }
 
