@@ -85,6 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const Options& options = std::get<Options>(parsed);
+  if (options.uncertainty && !(*options.uncertainty > 0 && *options.uncertainty <= 720)) {
+    fail("uncertainty out of range");
+  }
+  if (options.uncertainty && !options.time_window) fail("uncertainty without windows");
+  if (options.time_window && !options.planets) fail("windows without planets");
   const auto record = birth_record_from(options.birth_fields());
   if (const FieldError* error = std::get_if<FieldError>(&record)) {
     if (error->what.empty()) fail("field error without a message");
