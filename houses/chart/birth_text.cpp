@@ -16,14 +16,21 @@ void append_padded(std::string& out, int value, int width) {
   out.append(digits, result.ptr);
 }
 
-// A float in its shortest read-back form, whole numbers below 100 padded to
-// two digits ("05", "30.25", "05.5").
+// A clock part, whole numbers below 10 padded to two digits ("05", "30.25",
+// "05.5", "00.0001").
 void append_clock_part(std::string& out, float value) {
   if (value >= 0 && value < 10) out += '0';
-  text::append_shortest(out, value);
+  append_clock_number(out, value);
 }
 
 }  // namespace
+
+void append_clock_number(std::string& out, float value) {
+  char digits[64];
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  out.append(digits, result.ptr);
+}
 
 void append_date_text(std::string& out, const CalendarDate& date) {
   if (date.year < 0) out += '-';

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "chart/birth_text.h"
 #include "chart/wheel_bodies.h"
 #include "text/text.h"
 
@@ -22,7 +23,7 @@ std::string two_digits(long long value) {
 // A float as typed, shortest form, with the Polish decimal comma.
 std::string decimal(float value) {
   std::string typed;
-  text::append_shortest(typed, value);
+  append_clock_number(typed, value);
   for (char& c : typed) {
     if (c == '.') c = ',';
   }

@@ -203,6 +203,8 @@ Parsed<ClockTime> parse_time(std::string_view text) {
     if (whole_seconds.size() != 2 || !rest.empty()) return problem();
     if (whole_number(whole_seconds, 2) > 59) return problem();
     seconds = to_float(second_text);
+    // As the computation holds them (a float): 59.9999999 is 60, the next minute.
+    if (!(seconds < 60)) return problem();
   }
   return ClockTime{static_cast<float>(hours), static_cast<float>(minutes), seconds};
 }
