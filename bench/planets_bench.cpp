@@ -16,7 +16,7 @@
 namespace houses {
 namespace {
 
-constexpr long double kObliquity = 0.409092804L;  // 23.4393 degrees
+constexpr houses::ext kObliquity = 0.409092804;  // 23.4393 degrees
 constexpr int kCharts = 100000;
 
 // Chart i of a batch: moments spread over 1900-2100, RAMC round the circle,

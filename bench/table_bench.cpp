@@ -29,7 +29,7 @@ using latsheet::kHouseStep;
 void BM_HouseDivision(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   const double step = N == kDwadaPoints ? kDwadaStep : kHouseStep;
-  const long double E = latsheet::default_grid().E;
+  const ext E = latsheet::default_grid().E;
   std::array<double, 2 * kMaxPoints> domy;
   double ramc = 0.5;
   for (auto _ : state) {

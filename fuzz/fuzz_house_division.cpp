@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<double, 2 * houses::kMaxPoints> domy;
   const double given = RAMC;
   const houses::Division division =
-      houses::divide_houses(RAMC, szer_geogr, static_cast<long double>(obliquity), N, step, domy);
+      houses::divide_houses(RAMC, szer_geogr, houses::ext(obliquity), N, step, domy);
   if (division.half_turn != 0 && division.half_turn != 1)
     fail("half-turn flag", division.half_turn);
   RAMC = division.RAMC;

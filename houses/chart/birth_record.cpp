@@ -1,9 +1,11 @@
 #include "chart/birth_record.h"
 
+#include "core/extended.h"
+
 namespace houses {
 
 double degrees_from(float stopnie, float minuty) {
-  return static_cast<double>(static_cast<long double>(minuty) / 60.0f + stopnie);
+  return static_cast<double>(ext(minuty) / 60.0f + stopnie);
 }
 
 GeoCoordinate typed_coordinate(float stopnie, float minuty) {

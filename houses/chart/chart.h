@@ -14,6 +14,7 @@
 #include "chart/time_windows.h"
 #include "core/angles.h"
 #include "core/dwady.h"
+#include "core/extended.h"
 
 namespace houses {
 
@@ -23,7 +24,7 @@ struct Chart {
   double julian_day;      // of the birth moment
   double dl_geogr;        // longitude, degrees, east positive
   double szer_geogr;      // latitude, radians, north positive, never 0
-  long double E;          // mean obliquity of the ecliptic, radians
+  ext E;                  // mean obliquity of the ecliptic, radians
   double Czas_G;          // sidereal time less `hour`, hours (the report's "Czas gwiazdowy")
   // Right ascension of the midheaven, radians, as the division gives it back
   // (turned back after its half turn), the same in degrees, and in hours: the

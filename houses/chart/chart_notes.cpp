@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "core/extended.h"
 #include "core/notation.h"
 
 namespace houses {
 namespace {
-
-using ld = long double;
 
 // "16 Pi 26.0", the summary's notation (tenths truncated).
 std::string position_text(double longitude) {
@@ -21,7 +20,7 @@ std::string position_text(double longitude) {
 
 double cusp_to_angle(const Chart& chart, int house) {
   const double angle = house == 1 ? chart.angles.ascendant : chart.angles.midheaven;
-  ld arc = std::fabs(ld{chart.cusp(house)} - angle);
+  ext arc = houses::fabs(ext{chart.cusp(house)} - angle);
   if (arc > 180) arc = 360 - arc;
   return static_cast<double>(arc);
 }
@@ -31,7 +30,7 @@ bool cusp_is_angle(const Chart& chart, int house) {
 }
 
 std::string arc_text(double degrees) {
-  const long long tenths = std::llround(static_cast<double>(ld{degrees} * 600));
+  const long long tenths = std::llround(static_cast<double>(ext{degrees} * 600));
   return std::to_string(tenths / 600) + "° " + std::to_string(tenths % 600 / 10) + "," +
          std::to_string(tenths % 10) + "′";
 }

@@ -4,22 +4,21 @@
 #include "chart/chart_notes.h"
 #include "core/angle_units.h"
 #include "core/angles.h"
+#include "core/extended.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
 
 namespace houses {
 namespace {
 
-using ld = long double;
-
 constexpr double kEquatorLatitude = 1e-07;  // degrees, the smallest latitude computed
 
 }  // namespace
 
 double universal_time(float G, float M, float S, double utc_offset_hours, bool summer_time) {
-  double hour = static_cast<double>((ld{S} / 60.0f + M) / 60.0f + G);
-  hour = static_cast<double>(ld{hour} - utc_offset_hours);
-  if (summer_time) hour = static_cast<double>(ld{hour} - 1);
+  double hour = static_cast<double>((ext{S} / 60.0f + M) / 60.0f + G);
+  hour = static_cast<double>(ext{hour} - utc_offset_hours);
+  if (summer_time) hour = static_cast<double>(ext{hour} - 1);
   return hour;
 }
 

@@ -7,13 +7,12 @@
 
 #include "chart/window_text.h"
 #include "core/angle_units.h"
+#include "core/extended.h"
 #include "core/notation.h"
 #include "text/text.h"
 
 namespace houses {
 namespace {
-
-using ld = long double;
 
 void write_header(TextStream& domy_plik) {
   domy_plik << "\nSystem podzialu na domy, zaproponowany przez Zenona Orlewskiego w 1995 roku.\n";
@@ -34,11 +33,11 @@ void write_zone(TextStream& domy_plik, const BirthRecord& birth) {
   const double minutes = std::round(std::fabs(utc_offset_hours) * 60);
   if (whole == utc_offset_hours && std::fabs(whole) <= std::numeric_limits<std::int16_t>::max()) {
     domy_plik << static_cast<int>(whole);
-  } else if (std::fabs(utc_offset_hours) == static_cast<double>(ld{minutes} / 60) &&
+  } else if (std::fabs(utc_offset_hours) == static_cast<double>(ext{minutes} / 60) &&
              minutes < 60 * 100) {
     domy_plik << text::format_short_utc_offset(utc_offset_hours);
   } else {
-    std::string offset = text::format_utc_offset(static_cast<double>(ld{utc_offset_hours} * 3600));
+    std::string offset = text::format_utc_offset(static_cast<double>(ext{utc_offset_hours} * 3600));
     if (offset.size() > 2 && offset[1] == '0') offset.erase(1, 1);
     domy_plik << offset;
   }

@@ -1,7 +1,7 @@
 // π and the conversions between the units of an angle, written once.
 //
 // The conversions of the house division and the sidereal time are formed in
-// x87 extended precision and rounded once, to the double or long double that
+// extended precision (`ext`) and rounded once, to the double or ext that
 // receives them; the order of the operations is part of the result and is
 // fixed here: degrees to radians divides by 180 first and multiplies by π
 // after, radians to degrees multiplies by 180 first and divides by π after
@@ -20,10 +20,9 @@
 #include <limits>
 #include <numbers>
 
-namespace houses {
+#include "core/extended.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the conversions are evaluated in 80-bit extended precision");
+namespace houses {
 
 // The double nearest to π, and to π/2: the π of every conversion.
 inline constexpr double kPi = 3.141592653589793;
@@ -38,35 +37,31 @@ inline constexpr double kDegreesPerRadian = 180.0 / kPi;
 inline constexpr double kRadiansPerDegree = kPi / 180.0;
 
 // Degrees to radians: (degrees / 180) · π in extended precision.
-inline long double radians_from_degrees_extended(long double degrees) {
-  return degrees / 180 * static_cast<long double>(kPi);
-}
+inline ext radians_from_degrees_extended(ext degrees) { return degrees / 180 * ext(kPi); }
 inline double radians_from_degrees(double degrees) {
   return static_cast<double>(radians_from_degrees_extended(degrees));
 }
 
 // Radians to degrees: (radians · 180) / π in extended precision.
 inline double degrees_from_radians(double radians) {
-  return static_cast<double>(static_cast<long double>(radians) * 180 / kPi);
+  return static_cast<double>(ext(radians) * 180 / kPi);
 }
 
 // Hours (of right ascension or sidereal time) to radians: (hours / 12) · π.
 inline double radians_from_hours(double hours) {
-  return static_cast<double>(static_cast<long double>(hours) / 12 * kPi);
+  return static_cast<double>(ext(hours) / 12 * kPi);
 }
 
 // Radians to hours: (radians · 12) / π, kept in extended precision or
 // rounded to a double.
-inline long double hours_from_radians_extended(long double radians) {
-  return radians * 12 / static_cast<long double>(kPi);
-}
+inline ext hours_from_radians_extended(ext radians) { return radians * 12 / ext(kPi); }
 inline double hours_from_radians(double radians) {
   return static_cast<double>(hours_from_radians_extended(radians));
 }
 
 // Degrees of right ascension or sidereal time to hours: degrees / 15.
 inline double hours_from_degrees(double degrees) {
-  return static_cast<double>(static_cast<long double>(degrees) / 15);
+  return static_cast<double>(ext(degrees) / 15);
 }
 
 }  // namespace houses

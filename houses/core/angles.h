@@ -24,6 +24,7 @@
 // 140.7132 deg (20 Le 42.7), while cusp 1 is 238.6864 deg (28 Sc 41.1).
 #pragma once
 
+#include "core/extended.h"
 namespace houses {
 
 struct Angles {
@@ -42,6 +43,6 @@ struct Angles {
 //             sine and cosine, as the house division rounds it
 // Each expression is evaluated in extended precision and rounded once when
 // stored; the trigonometric functions are the core's correctly rounded ones.
-Angles chart_angles(double RAMC, double szer_geogr, long double E);
+Angles chart_angles(double RAMC, double szer_geogr, ext E);
 
 }  // namespace houses

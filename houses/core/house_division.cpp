@@ -5,15 +5,11 @@
 #include <limits>
 
 #include "core/angle_units.h"
+#include "core/extended.h"
 #include "core/rounded_math.h"
 
 namespace houses {
 namespace {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the division is evaluated in 80-bit extended precision");
-
-using ld = long double;
 
 constexpr double kTwoPi = 6.283185307179586;
 // pi/2 to the 9 decimals the tables were built with (2.05e-10 more than pi/2):
@@ -23,15 +19,15 @@ constexpr double kHalfPi9 = 1.570796327;
 // Every expression is evaluated in extended precision and rounded once, when
 // it is stored in a double or handed to sin, cos, tan, atan or asin, which
 // are rounded correctly (core/rounded_math.h).
-double plus(double a, double b) { return static_cast<double>(ld{a} + b); }
-double minus(double a, double b) { return static_cast<double>(ld{a} - b); }
+double plus(double a, double b) { return static_cast<double>(ext{a} + b); }
+double minus(double a, double b) { return static_cast<double>(ext{a} - b); }
 
 }  // namespace
 
 double Angle(double x, double y) {
   double a;
   if (x != 0 && y != 0) {
-    a = rounded::atan(static_cast<double>(ld{y} / x));
+    a = rounded::atan(static_cast<double>(ext{y} / x));
   } else if (x != 0) {
     a = x < 0 ? kPi : 0;
   } else {
@@ -42,13 +38,13 @@ double Angle(double x, double y) {
   return a;
 }
 
-RamcTerms ramc_terms(double RAMC, long double E) {
+RamcTerms ramc_terms(double RAMC, ext E) {
   RamcTerms t;
   t.sinE = rounded::sin(static_cast<double>(E));
   t.cosE = rounded::cos(static_cast<double>(E));
 
   // Midheaven: the ecliptic point whose right ascension is RAMC.
-  double MC = rounded::atan(static_cast<double>(ld{rounded::tan(RAMC)} / t.cosE));
+  double MC = rounded::atan(static_cast<double>(ext{rounded::tan(RAMC)} / t.cosE));
   if (RAMC < kPi && MC < 0) MC = plus(MC, kPi);
   if (RAMC > kPi) {
     if (MC < 0) MC = plus(MC, kPi);
@@ -60,7 +56,7 @@ RamcTerms ramc_terms(double RAMC, long double E) {
   double IC = plus(MC, 180);
   if (IC > 360) IC = minus(IC, 360);
 
-  t.ramc_term = -ld{rounded::sin(RAMC)} * t.cosE;
+  t.ramc_term = -ext{rounded::sin(RAMC)} * t.cosE;
   t.cosRAMC = rounded::cos(RAMC);
 
   // Without the half turn the construction starts from the descendant at the
@@ -76,7 +72,7 @@ RamcTerms ramc_terms(double RAMC, long double E) {
   // FI: angle between ecliptic and meridian at the meridian point.
   for (RamcTerms::Start& start : t.start) {
     start.FI =
-        rounded::asin(static_cast<double>(ld{rounded::sin(start.RAMC)} / rounded::sin(start.MC)));
+        rounded::asin(static_cast<double>(ext{rounded::sin(start.RAMC)} / rounded::sin(start.MC)));
     start.sinFI = rounded::sin(start.FI);
   }
   return t;
@@ -86,7 +82,7 @@ LatitudeTerms latitude_terms(double szer_geogr) {
   return {szer_geogr, rounded::tan(szer_geogr), rounded::sin(szer_geogr)};
 }
 
-Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
+Division divide_houses(double RAMC, double szer_geogr, ext E, int N, double step,
                        std::span<double> domy) {
   return divide_houses(ramc_terms(RAMC, E), latitude_terms(szer_geogr), N, step, domy);
 }
@@ -99,7 +95,7 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
 
   // Ascendant and descendant.
   double Asc =
-      Angle(static_cast<double>(at_ramc.ramc_term - ld{at_latitude.tan_szer} * at_ramc.sinE),
+      Angle(static_cast<double>(at_ramc.ramc_term - ext{at_latitude.tan_szer} * at_ramc.sinE),
             at_ramc.cosRAMC);
   Asc = degrees_from_radians(Asc);
   if (Asc >= 360) Asc = minus(Asc, 360);
@@ -120,14 +116,14 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   Desc = radians_from_degrees(Desc);
 
   // BETA: arc of the horizon from the descendant to the meridian.
-  const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
-  double BETA = rounded::asin(static_cast<double>(ld{rounded::sin(static_cast<double>(arc_to_mc))} *
-                                                  start.sinFI));
+  const ext arc_to_mc = ext{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
+  double BETA = rounded::asin(
+      static_cast<double>(ext{rounded::sin(static_cast<double>(arc_to_mc))} * start.sinFI));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
   // the equator, more than pi/2 when the crossing lies below the horizon.
-  double b = rounded::atan(static_cast<double>(ld{at_latitude.tan_szer} / rounded::cos(BETA)));
+  double b = rounded::atan(static_cast<double>(ext{at_latitude.tan_szer} / rounded::cos(BETA)));
   if (b < 0) b = plus(b, kPi);
   if (arc_to_mc > kHalfPi && b < kHalfPi) b = minus(kPi, b);
   if (arc_to_mc < kHalfPi && b > kHalfPi) b = minus(kPi, b);
@@ -135,9 +131,9 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
   const double ALFA =
-      rounded::asin(static_cast<double>(ld{at_latitude.sin_szer} / rounded::sin(b)));
+      rounded::asin(static_cast<double>(ext{at_latitude.sin_szer} / rounded::sin(b)));
   const double cosALFA = rounded::cos(ALFA);
-  double a = rounded::atan(static_cast<double>(ld{rounded::tan(b)} * cosALFA));
+  double a = rounded::atan(static_cast<double>(ext{rounded::tan(b)} * cosALFA));
   if (a < 0) a = plus(a, kPi);
   const double z = minus(RAMC, a);
 
@@ -150,21 +146,21 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   // that the processor can work on several at once (every value is the same
   // double as when each point is taken from start to end before the next).
   double bs[kMaxPoints], tan_b[kMaxPoints], ra_tan[kMaxPoints];
-  ld ra[kMaxPoints];
+  ext ra[kMaxPoints];
   for (int i = 0; i < N; ++i) {
     bs[i] = b;
     b = plus(b, step);
   }
   for (int i = 0; i < N; ++i) tan_b[i] = rounded::tan(bs[i]);  // the same in substeps 1 and 4
   for (int i = 0; i < N; ++i) {
-    double a1 = rounded::atan(static_cast<double>(ld{tan_b[i]} * cosALFA));
+    double a1 = rounded::atan(static_cast<double>(ext{tan_b[i]} * cosALFA));
     if (a1 < 0 && bs[i] > 0) a1 = plus(a1, kPi);
-    ra[i] = ld{a1} + z;  // right ascension of the point, the same sum throughout
+    ra[i] = ext{a1} + z;  // right ascension of the point, the same sum throughout
   }
   for (int i = 0; i < N; ++i) ra_tan[i] = rounded::tan(static_cast<double>(ra[i]));
   double domy1[kMaxPoints];
   for (int i = 0; i < N; ++i) {
-    double Dl = rounded::atan(static_cast<double>(ld{ra_tan[i]} / cosE));
+    double Dl = rounded::atan(static_cast<double>(ext{ra_tan[i]} / cosE));
     if (ra[i] < kPi && Dl < 0) Dl = plus(Dl, kPi);
     if (bs[i] > kPi && tan_b[i] > 0) Dl = plus(Dl, kPi);
     if (ra[i] > kPi) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/extended.h"
+
 namespace houses {
 
 // Direction of the vector (x, y) from the positive x axis, radians in
@@ -45,7 +47,7 @@ struct Division {
 //             entries N..2N-1 from the descendant (house 7) on.
 // Latitudes of 90 degrees or more, or a zero latitude or RAMC, can give
 // not-a-number entries; nothing else happens.
-Division divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
+Division divide_houses(double RAMC, double szer_geogr, ext E, int N, double step,
                        std::span<double> domy);
 
 // The same division in two parts, for a table that divides many latitudes
@@ -56,8 +58,8 @@ Division divide_houses(double RAMC, double szer_geogr, long double E, int N, dou
 // very double the one-call division computes, so the points are the same
 // bit for bit.
 struct RamcTerms {
-  double sinE, cosE;      // of E rounded to a double
-  long double ramc_term;  // -sin(RAMC) * cos(E), the ascendant's first term
+  double sinE, cosE;  // of E rounded to a double
+  ext ramc_term;      // -sin(RAMC) * cos(E), the ascendant's first term
   double cosRAMC;
   // Where the construction starts, for half_turn 0 and 1.
   struct Start {
@@ -69,7 +71,7 @@ struct RamcTerms {
   };
   Start start[2];
 };
-RamcTerms ramc_terms(double RAMC, long double E);
+RamcTerms ramc_terms(double RAMC, ext E);
 
 struct LatitudeTerms {
   double szer_geogr;  // radians, north positive; never exactly 0

@@ -4,13 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/extended.h"
+
 namespace houses {
 namespace {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the decompositions are exact only in 80-bit extended precision");
-
-using ld = long double;
 
 constexpr std::string_view kSignsSpaced[12] = {" Ar ", " Ta ", " Ge ", " Cn ", " Le ", " Vi ",
                                                " Li ", " Sc ", " Sg ", " Cp ", " Aq ", " Pi "};
@@ -66,7 +63,7 @@ ZodiacalForm zodiacal_form(double x, Minutes minutes) {
 ClockForm clock_form(double t) {
   if (!(t >= 0 && t < 32768)) return {false, 0, 0, 0};
   auto h = static_cast<std::int16_t>(std::floor(t));
-  const ld in_minutes = (ld{t} - h) * kSixty;
+  const ext in_minutes = (ext{t} - h) * kSixty;
   auto m = static_cast<std::int16_t>(in_minutes);
   auto s = static_cast<float>((in_minutes - m) * kSixty);
   return {true, h, m, s};

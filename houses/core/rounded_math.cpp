@@ -10,12 +10,12 @@
 #include "core/detail/extended_pair.h"
 #include "core/detail/fast_paths.h"
 #include "core/detail/quarter_turns.h"
+#include "core/extended.h"
 
 namespace houses::rounded {
 namespace {
 
 using detail::Pair;
-using ld = long double;
 
 // Below this magnitude sin, tan, atan and asin round to x itself and cos to
 // 1: the next term of each series is under a quarter of a unit in the last
@@ -36,9 +36,9 @@ using detail::kHalfPi;
 
 // The double nearest to y when every value within y * (1 +- bound) rounds
 // to the same double; false when that is in doubt.
-bool round_if_certain(ld y, ld bound, double& result) {
+bool round_if_certain(ext y, ext bound, double& result) {
   const double nearest = static_cast<double>(y);
-  const ld margin = std::fabs(y) * bound;
+  const ext margin = houses::fabs(y) * bound;
   if (static_cast<double>(y + margin) != nearest || static_cast<double>(y - margin) != nearest) {
     return false;
   }
@@ -49,11 +49,11 @@ bool round_if_certain(ld y, ld bound, double& result) {
 // The double nearest to hi + lo.
 double round_pair(Pair y) {
   const double nearest = static_cast<double>(y.hi);
-  const ld above = (y.hi - nearest) + y.lo;  // y - nearest; the first difference is exact
+  const ext above = (y.hi - nearest) + y.lo;  // y - nearest; the first difference is exact
   const double up = std::nextafter(nearest, std::numeric_limits<double>::infinity());
   const double down = std::nextafter(nearest, -std::numeric_limits<double>::infinity());
-  if (above > (ld{up} - nearest) / 2) return up;
-  if (-above > (ld{nearest} - down) / 2) return down;
+  if (above > (ext{up} - nearest) / 2) return up;
+  if (-above > (ext{nearest} - down) / 2) return down;
   return nearest;
 }
 
@@ -63,17 +63,17 @@ double round_pair(Pair y) {
 // cosine: the first term left out is below 2^-68 of the sum) and |u| <= 1/16
 // (atan: below 2^-68).
 struct ExtendedCoefficients {
-  std::array<ld, 10> sine, cosine;
-  std::array<ld, 8> arctangent;
+  std::array<ext, 10> sine, cosine;
+  std::array<ext, 8> arctangent;
   constexpr ExtendedCoefficients() : sine(), cosine(), arctangent() {
-    ld s = 1, c = 1;
+    ext s = 1, c = 1;
     for (int k = 0; k < 10; ++k) {
       sine[k] = s;
       cosine[k] = c;
       s = -s / ((2 * k + 2) * (2 * k + 3));
       c = -c / ((2 * k + 1) * (2 * k + 2));
     }
-    for (int k = 0; k < 8; ++k) arctangent[k] = (k % 2 == 0 ? 1.0L : -1.0L) / (2 * k + 1);
+    for (int k = 0; k < 8; ++k) arctangent[k] = (k % 2 == 0 ? 1.0_ext : -1.0_ext) / (2 * k + 1);
   }
 };
 constexpr ExtendedCoefficients kExtended;
@@ -82,41 +82,41 @@ constexpr ExtendedCoefficients kExtended;
 // pairs, so that the x87 unit's multiplications and additions overlap
 // instead of waiting on each other as in Horner's rule. The rounding errors
 // of the higher pairs are scaled down by the powers of z.
-ld polynomial(const std::array<ld, 8>& p, ld z) {
-  const ld z2 = z * z;
-  const ld z4 = z2 * z2;
+ext polynomial(const std::array<ext, 8>& p, ext z) {
+  const ext z2 = z * z;
+  const ext z4 = z2 * z2;
   return ((p[0] + p[1] * z) + z2 * (p[2] + p[3] * z)) +
          z4 * ((p[4] + p[5] * z) + z2 * (p[6] + p[7] * z));
 }
-ld polynomial(const std::array<ld, 10>& p, ld z) {
-  const ld z2 = z * z;
-  const ld z4 = z2 * z2;
-  const ld z8 = z4 * z4;
+ext polynomial(const std::array<ext, 10>& p, ext z) {
+  const ext z2 = z * z;
+  const ext z4 = z2 * z2;
+  const ext z8 = z4 * z4;
   return (((p[0] + p[1] * z) + z2 * (p[2] + p[3] * z)) +
           z4 * ((p[4] + p[5] * z) + z2 * (p[6] + p[7] * z))) +
          z8 * (p[8] + p[9] * z);
 }
 
-ld sin_kernel(ld r) { return r * polynomial(kExtended.sine, r * r); }
-ld cos_kernel(ld r) { return polynomial(kExtended.cosine, r * r); }
+ext sin_kernel(ext r) { return r * polynomial(kExtended.sine, r * r); }
+ext cos_kernel(ext r) { return polynomial(kExtended.cosine, r * r); }
 using detail::atan_kernel;
 using detail::cos_kernel;
 using detail::sin_kernel;
 
 // atan(t) for 0 <= t <= 8: atan(j/8) + atan(u), u = (t - j/8) / (1 + t j/8),
 // |u| <= 1/16.
-ld atan_of_point(ld t, int j) {
-  const ld c = ld(j) / 8;
-  const ld u = (t - c) / (1 + t * c);  // t - c is exact
+ext atan_of_point(ext t, int j) {
+  const ext c = ext(j) / 8;
+  const ext u = (t - c) / (1 + t * c);  // t - c is exact
   return detail::kAtanOfEighths[j].hi + u * polynomial(kExtended.arctangent, u * u);
 }
-ld atan_kernel(ld t) {
+ext atan_kernel(ext t) {
   // SSE, not the x87 control word.
   return atan_of_point(t, static_cast<int>(8 * static_cast<double>(t) + 0.5));
 }
 // The same for a double: the table point is found from it directly, beside
 // the extended unit rather than after a conversion through memory.
-ld atan_kernel(double x) { return atan_of_point(x, static_cast<int>(8 * x + 0.5)); }
+ext atan_kernel(double x) { return atan_of_point(x, static_cast<int>(8 * x + 0.5)); }
 // ---- sin, cos, tan -----------------------------------------------------
 
 enum class Trig { sine, cosine, tangent };
@@ -148,10 +148,10 @@ Number by_quadrant(int n, Number r) {
 // 2^-64: 8 for sin and cos, 16 for tan, 8 for atan, 16 for asin. Measured
 // against a 200-bit reference over 300,000 arguments each, the largest
 // errors were 3.3, 5.7, 2.6 and 4.9 units.
-constexpr ld kKernelBound = 0x1p-61L;
-constexpr ld kTangentBound = 0x1p-60L;
-constexpr ld kAtanBound = 0x1p-61L;
-constexpr ld kAsinBound = 0x1p-60L;
+constexpr ext kKernelBound = 0x1p-61_ext;
+constexpr ext kTangentBound = 0x1p-60_ext;
+constexpr ext kAtanBound = 0x1p-61_ext;
+constexpr ext kAsinBound = 0x1p-60_ext;
 
 // For a finite x >= 0.
 template <Trig f>
@@ -169,11 +169,11 @@ bool fast_path(double x, double& result) {
 
 template <Trig f>
 double trig(double x) {
-  const ld bound = f == Trig::tangent ? kTangentBound : kKernelBound;
+  const ext bound = f == Trig::tangent ? kTangentBound : kKernelBound;
   double result;
   if (x < kShortReductionLimit && fast_path<f>(x, result)) return result;
   if (x <= 0x1.921fb54442d18p-1) {  // pi/4 rounded down: no reduction
-    if (round_if_certain(by_quadrant<f>(0, ld{x}), bound, result)) return result;
+    if (round_if_certain(by_quadrant<f>(0, ext{x}), bound, result)) return result;
     return round_pair(by_quadrant<f>(0, Pair{x, 0}));
   }
   if (x < kShortReductionLimit) {
@@ -182,20 +182,20 @@ double trig(double x) {
     // rounds to a whole number, whose last bits are the multiple's.
     const double shifted = x * 0x1.45f306dc9c883p-1 + 0x1.8p52;  // x * 2/pi
     const int quadrant = static_cast<int>(std::bit_cast<std::uint64_t>(shifted) & 3);
-    const ld n = shifted - 0x1.8p52;
+    const ext n = shifted - 0x1.8p52;
     // x - n * part1 is exact (n * part1 has at most 64 bits and the
     // difference is below 1), and so is n * part2. The fast path takes their
     // sum with the rest rounded twice, within 2^-63 of r (the third part's
     // own error is below 2^-140 absolute); that changes sin and cos by at
     // most as much relatively (|r| cot r, |r| tan r <= 1 for |r| <= pi/4)
     // and tan by at most 1.6 times as much (2r / sin 2r).
-    const ld exact = x - n * kHalfPiPart1;
-    const ld second = -(n * kHalfPiPart2);
-    const ld third = -(n * kHalfPiPart3);
-    const ld rough = (exact + second) + third;
-    const ld magnitude = std::fabs(rough);
-    if (magnitude > 0x1p-20L) {
-      const ld reduction_bound = f == Trig::tangent ? 0x1p-62L : 0x1.1p-63L;
+    const ext exact = x - n * kHalfPiPart1;
+    const ext second = -(n * kHalfPiPart2);
+    const ext third = -(n * kHalfPiPart3);
+    const ext rough = (exact + second) + third;
+    const ext magnitude = houses::fabs(rough);
+    if (magnitude > 0x1p-20_ext) {
+      const ext reduction_bound = f == Trig::tangent ? 0x1p-62_ext : 0x1.1p-63_ext;
       if (round_if_certain(by_quadrant<f>(quadrant, rough), bound + reduction_bound, result)) {
         return result;
       }
@@ -227,7 +227,7 @@ double atan_positive(double x) {
     return round_pair(atan_kernel(Pair{x, 0}));
   }
   // atan(x) = pi/2 - atan(1/x), 1/x below 1/8.
-  if (round_if_certain(kHalfPi.hi - atan_kernel(1 / ld{x}), kAtanBound, result)) return result;
+  if (round_if_certain(kHalfPi.hi - atan_kernel(1 / ext{x}), kAtanBound, result)) return result;
   return round_pair(kHalfPi - atan_kernel(Pair{1, 0} / Pair{x, 0}));
 }
 
@@ -237,11 +237,11 @@ double asin_positive(double a) {
   if (a == 1) return static_cast<double>(kHalfPi.hi);
   double result;
   {
-    const ld s = std::sqrt((1 - ld{a}) * (1 + ld{a}));
-    const ld y = a <= s ? atan_kernel(a / s) : kHalfPi.hi - atan_kernel(s / a);
+    const ext s = houses::sqrt((1 - ext{a}) * (1 + ext{a}));
+    const ext y = a <= s ? atan_kernel(a / s) : kHalfPi.hi - atan_kernel(s / a);
     if (round_if_certain(y, kAsinBound, result)) return result;
   }
-  const Pair s = detail::sqrt(Pair(detail::two_sum(1, -ld{a})) * Pair(detail::two_sum(1, ld{a})));
+  const Pair s = detail::sqrt(Pair(detail::two_sum(1, -ext{a})) * Pair(detail::two_sum(1, ext{a})));
   const Pair pa = {a, 0};
   return round_pair(a <= s.hi ? atan_kernel(pa / s) : kHalfPi - atan_kernel(s / pa));
 }

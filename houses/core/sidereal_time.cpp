@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/angle_units.h"
+#include "core/extended.h"
 #include "core/julian_day.h"
 #include "core/rounded_math.h"
 
@@ -12,13 +13,12 @@ namespace houses {
 // Every expression below is formed in x87 extended precision and rounded to
 // the type of the local that receives it; the files are compared byte for
 // byte, so this has to be the 64-bit-mantissa format on every build.
-static_assert(std::numeric_limits<long double>::digits == 64);
 
 namespace {
 
 // sin and cos take and return doubles, rounded correctly (core/rounded_math.h).
-long double sin_of(long double x) { return rounded::sin(static_cast<double>(x)); }
-long double cos_of(long double x) { return rounded::cos(static_cast<double>(x)); }
+ext sin_of(ext x) { return rounded::sin(static_cast<double>(x)); }
+ext cos_of(ext x) { return rounded::cos(static_cast<double>(x)); }
 
 // Spacing of doubles: 8 below 2^56, 16 in [2^56, 2^57), 32 in [2^57, 2^58),
 // 64 and more from 2^58 on.
@@ -83,21 +83,18 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   s.jd = julday(month, day, year, hour, gregflag);
 
   // Julian centuries since 1900 January 0.5, for the nutation arguments.
-  long double T = ((long double)s.jd - (long double)2415020.0) / (long double)36525.0;
+  ext T = (ext{s.jd} - ext{2415020.0}) / ext{36525.0};
   s.T_1900 = T;
 
   // Fundamental arguments in radians, not reduced to one turn: the Moon's
   // node, its argument of latitude, its elongation from the Sun, its mean
   // anomaly, and the Sun's mean anomaly.
-  double W = static_cast<double>((long double)4.523596715 - (long double)33.7571461 * T +
-                                 (long double)3.6267e-05 * T * T);
-  double F = static_cast<double>((long double)8433.4666 * T + (long double)0.1963);
-  double D = static_cast<double>((long double)7771.3773 * T + (long double)6.1216);
-  double l = static_cast<double>((long double)8328.6913 * T + (long double)5.1679 +
-                                 (long double)0.0002 * T * T);
-  double g =
-      static_cast<double>((long double)628.3019065 * T + (long double)6.256583575 -
-                          (long double)2.617e-06 * T * T - (long double)5.236e-08 * T * T * T);
+  double W = static_cast<double>(ext{4.523596715} - ext{33.7571461} * T + ext{3.6267e-05} * T * T);
+  double F = static_cast<double>(ext{8433.4666} * T + ext{0.1963});
+  double D = static_cast<double>(ext{7771.3773} * T + ext{6.1216});
+  double l = static_cast<double>(ext{8328.6913} * T + ext{5.1679} + ext{0.0002} * T * T);
+  double g = static_cast<double>(ext{628.3019065} * T + ext{6.256583575} - ext{2.617e-06} * T * T -
+                                 ext{5.236e-08} * T * T * T);
 
   s.W = W;
   s.F = F;
@@ -107,33 +104,28 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
 
   // Nutation in longitude, seconds of arc: the leading terms of the series,
   // each argument formed in extended precision and rounded for sin.
-  long double nutat = sin_of((long double)W) * (long double)-17.2327;
-  nutat = nutat - sin_of((long double)2.0 * (long double)W + (long double)2.0 * (long double)F -
-                         (long double)2.0 * (long double)D) *
-                      (long double)1.2729;
-  nutat = nutat + sin_of((long double)2.0 * (long double)W) * (long double)0.2088;
-  nutat = nutat + sin_of((long double)g) * (long double)0.1261;
-  nutat = nutat - sin_of((long double)2.0 * (long double)W + (long double)g +
-                         (long double)2.0 * (long double)F - (long double)2.0 * (long double)D) *
-                      (long double)0.0497;
-  nutat = nutat - sin_of((long double)2.0 * (long double)W + (long double)2.0 * (long double)F) *
-                      (long double)0.2037;
-  nutat = nutat + sin_of((long double)l) * (long double)0.0675;
-  nutat = nutat - sin_of((long double)2.0 * (long double)F + (long double)W) * (long double)0.0342;
+  ext nutat = sin_of(ext{W}) * ext{-17.2327};
+  nutat = nutat - sin_of(ext{2.0} * ext{W} + ext{2.0} * ext{F} - ext{2.0} * ext{D}) * ext{1.2729};
+  nutat = nutat + sin_of(ext{2.0} * ext{W}) * ext{0.2088};
+  nutat = nutat + sin_of(ext{g}) * ext{0.1261};
+  nutat = nutat -
+          sin_of(ext{2.0} * ext{W} + ext{g} + ext{2.0} * ext{F} - ext{2.0} * ext{D}) * ext{0.0497};
+  nutat = nutat - sin_of(ext{2.0} * ext{W} + ext{2.0} * ext{F}) * ext{0.2037};
+  nutat = nutat + sin_of(ext{l}) * ext{0.0675};
+  nutat = nutat - sin_of(ext{2.0} * ext{F} + ext{W}) * ext{0.0342};
   s.nutat_arcsec = nutat;
-  nutat = nutat / (long double)3600.0;
+  nutat = nutat / ext{3600.0};
   s.nutat_deg = nutat;
   nutat = radians_from_degrees_extended(nutat);
   s.nutat = nutat;
 
   // Julian centuries since J2000.0 for the obliquity and the sidereal time.
-  T = ((long double)s.jd - (long double)2451545.0) / (long double)36525.0;
+  T = (ext{s.jd} - ext{2451545.0}) / ext{36525.0};
   s.T_2000 = T;
 
   // Mean obliquity of date, from seconds of arc to degrees to radians.
-  long double E = ((long double)84381.448 - (long double)46.815 * T - (long double)0.00059 * T * T +
-                   (long double)0.001813 * T * T * T) /
-                  (long double)3600.0;
+  ext E = (ext{84381.448} - ext{46.815} * T - ext{0.00059} * T * T + ext{0.001813} * T * T * T) /
+          ext{3600.0};
   s.E_deg = E;
   E = radians_from_degrees_extended(E);
   s.E = E;
@@ -142,10 +134,10 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   // from the birth moment, its linear term also carries the sidereal gain
   // over `hour`, and S is the mean sidereal time less `hour`. Both terms stay
   // in extended precision until their sum is stored.
-  const long double S = (long double)2400.05133691611 * T + (long double)6.69737455833333 +
-                        (long double)2.586222e-05 * T * T - (long double)1.7222e-09 * T * T * T;
+  const ext S = ext{2400.05133691611} * T + ext{6.69737455833333} + ext{2.586222e-05} * T * T -
+                ext{1.7222e-09} * T * T * T;
   // Equation of the equinoxes, radians to hours.
-  const long double equinoxes = hours_from_radians_extended(cos_of(E) * nutat);
+  const ext equinoxes = hours_from_radians_extended(cos_of(E) * nutat);
   s.S = S;
   s.equinoxes = equinoxes;
   double Czas_G = static_cast<double>(equinoxes + S);
@@ -153,13 +145,12 @@ SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t
   Czas_G = reduce_hours(Czas_G);
   s.Czas_G = Czas_G;
 
-  double RAMC = static_cast<double>((long double)dl_geogr / (long double)15.0 +
-                                    (long double)Czas_G + (long double)hour);
+  double RAMC = static_cast<double>(ext{dl_geogr} / ext{15.0} + ext{Czas_G} + ext{hour});
   s.RAMC_sum = RAMC;
   RAMC = reduce_hours(RAMC);
   s.RAMC_reduced = RAMC;
   // A small lift, 0.000432 s of time, that keeps RAMC off zero.
-  RAMC = static_cast<double>((long double)RAMC + (long double)1.2e-07);
+  RAMC = static_cast<double>(ext{RAMC} + ext{1.2e-07});
   s.RAMC_hours = RAMC;
   RAMC = radians_from_hours(RAMC);
 

@@ -27,6 +27,8 @@
 
 #include <cstdint>
 
+#include "core/extended.h"
+
 namespace houses {
 
 struct SiderealTime {
@@ -34,7 +36,7 @@ struct SiderealTime {
                   // (24 only when a sum just below 0 is raised by 24 and rounds up)
   double RAMC;    // right ascension of the midheaven, radians, in
                   // [pi * 1e-08, 2 pi + pi * 1e-08] (never 0)
-  long double E;  // mean obliquity of the ecliptic of date, radians
+  ext E;          // mean obliquity of the ecliptic of date, radians
 };
 
 // Everything the house division and the report need from the birth moment:
@@ -47,23 +49,23 @@ SiderealTime sidereal_time(std::int16_t year, std::int16_t month, std::int16_t d
 // The same computation with every intermediate value kept, for checking it
 // step by step; sidereal_time returns its Czas_G, RAMC and E.
 struct SiderealSteps {
-  double jd;                 // Julian Day of the birth moment
-  long double T_1900;        // Julian centuries since JD 2415020.0
-  double W, F, D, l, g;      // fundamental arguments of the nutation, radians
-  long double nutat_arcsec;  // nutation in longitude, seconds of arc
-  long double nutat_deg;     // the same in degrees
-  long double nutat;         // the same in radians
-  long double T_2000;        // Julian centuries since JD 2451545.0
-  long double E_deg;         // mean obliquity, degrees
-  long double E;             // mean obliquity, radians
-  long double S;             // Greenwich mean sidereal time less `hour`, hours, not reduced
-  long double equinoxes;     // equation of the equinoxes, hours
-  double Czas_G_sum;         // S plus the equation of the equinoxes, before reduction
-  double Czas_G;             // the same brought into [0, 24]
-  double RAMC_sum;           // dl_geogr / 15 + Czas_G + hour, hours, before reduction
-  double RAMC_reduced;       // the same brought into [0, 24]
-  double RAMC_hours;         // RAMC_reduced + 1.2e-07 h
-  double RAMC;               // RAMC_hours in radians
+  double jd;             // Julian Day of the birth moment
+  ext T_1900;            // Julian centuries since JD 2415020.0
+  double W, F, D, l, g;  // fundamental arguments of the nutation, radians
+  ext nutat_arcsec;      // nutation in longitude, seconds of arc
+  ext nutat_deg;         // the same in degrees
+  ext nutat;             // the same in radians
+  ext T_2000;            // Julian centuries since JD 2451545.0
+  ext E_deg;             // mean obliquity, degrees
+  ext E;                 // mean obliquity, radians
+  ext S;                 // Greenwich mean sidereal time less `hour`, hours, not reduced
+  ext equinoxes;         // equation of the equinoxes, hours
+  double Czas_G_sum;     // S plus the equation of the equinoxes, before reduction
+  double Czas_G;         // the same brought into [0, 24]
+  double RAMC_sum;       // dl_geogr / 15 + Czas_G + hour, hours, before reduction
+  double RAMC_reduced;   // the same brought into [0, 24]
+  double RAMC_hours;     // RAMC_reduced + 1.2e-07 h
+  double RAMC;           // RAMC_hours in radians
 };
 SiderealSteps sidereal_steps(std::int16_t year, std::int16_t month, std::int16_t day, double hour,
                              std::int16_t gregflag, double dl_geogr);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/extended.h"
+
 namespace houses::cuspreport {
 namespace {
-
-using ld = long double;
 
 constexpr double kMaxZoneHours = 14;
 
@@ -240,8 +240,7 @@ Parsed<ZoneValue> parse_zone(std::string_view text) {
     // Hours and minutes.
     const int minutes = rest.size() == 2 && is_digit(rest[0]) ? whole_number(rest, 2) : -1;
     if (minutes < 0 || minutes > 59) return problem();
-    hours = static_cast<double>(static_cast<ld>(whole_number(whole, 2)) +
-                                static_cast<ld>(minutes) / 60);
+    hours = static_cast<double>(ext(whole_number(whole, 2)) + ext(minutes) / 60);
   } else {
     // Decimal hours.
     if ((skip(rest, ".") || skip(rest, ",")) && take_digits(rest).empty()) return problem();

@@ -1,12 +1,11 @@
 #include "latsheet/grid.h"
 
 #include "core/angle_units.h"
+#include "core/extended.h"
 #include "core/sidereal_time.h"
 
 namespace houses::latsheet {
 namespace {
-
-using ld = long double;
 
 // Added to every whole degree of sidereal time, so that the division never
 // meets a multiple of 90 degrees and the heading's truncations give the whole
@@ -17,7 +16,7 @@ constexpr double kLatitudeZero = 1e-05;
 
 }  // namespace
 
-long double obliquity_radians(double degrees) { return radians_from_degrees_extended(degrees); }
+ext obliquity_radians(double degrees) { return radians_from_degrees_extended(degrees); }
 
 Grid default_grid() {
   Grid grid;
@@ -32,7 +31,7 @@ Obliquity obliquity_of_year(std::int16_t year) {
 }
 
 double table_ramc(std::int16_t ramc) {
-  double RAMC = static_cast<double>(ld{static_cast<double>(ramc)} + kRamcOffset);
+  double RAMC = static_cast<double>(ext{static_cast<double>(ramc)} + kRamcOffset);
   return radians_from_degrees(RAMC);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/extended.h"
 #include "latsheet/option_values.h"
 
 namespace houses::latsheet {
@@ -26,7 +27,7 @@ struct Grid {
   DegreeRange ramc{0, kLastRamc, 1};  // sections, whole degrees of RAMC
   DegreeRange latitude{0, 60, 1};     // rows, whole degrees, north positive
   double obliquity_degrees = kTableObliquityDegrees;
-  long double E;  // the same in radians, as the division takes it
+  ext E;  // the same in radians, as the division takes it
 
   bool operator==(const Grid&) const = default;
 };
@@ -36,13 +37,13 @@ struct Grid {
 Grid default_grid();
 
 // An obliquity in degrees, in radians (division first, in extended precision).
-long double obliquity_radians(double degrees);
+ext obliquity_radians(double degrees);
 
 // The mean obliquity of the ecliptic at 1 January 0h UT of `year`, by the
 // core's formula for the sidereal time (Gregorian calendar).
 struct Obliquity {
   double degrees;  // rounded from the extended value, for showing it
-  long double E;   // radians, as the core computes it
+  ext E;           // radians, as the core computes it
 };
 Obliquity obliquity_of_year(std::int16_t year);
 

@@ -6,8 +6,6 @@
 namespace houses::latsheet {
 namespace {
 
-using ld = long double;
-
 // RAMC in radians to hours: degrees first (multiplication first), then
 // hours, each rounded to a double.
 double hours_of(double RAMC) {

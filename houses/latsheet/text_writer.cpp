@@ -5,13 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/extended.h"
 #include "core/notation.h"
 #include "latsheet/number_text.h"
 
 namespace houses::latsheet {
 namespace {
-
-using ld = long double;
 
 constexpr std::string_view kRuledLine =
     "   ---------------------------------------------------\r\n";
@@ -50,7 +49,7 @@ void append_right(std::string& out, int width, int value) {
 void append_heading(std::string& out, const Section& section) {
   const double x = section.hours;
   const ClockForm time = clock_form(x);
-  const auto dana = static_cast<std::int16_t>(ld{x} * 15.0f);
+  const auto dana = static_cast<std::int16_t>(ext{x} * 15.0f);
   out += "    RAMC ";
   append_right(out, 2, time.h);
   out += " h ";

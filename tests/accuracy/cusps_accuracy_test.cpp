@@ -55,7 +55,7 @@ Differences largest_cusp_differences() {
       const double RAMC = eraAnp(eraGst06a(kMjdZero, ut1, kMjdZero, tt) + dl_geogr / 180.0 * pi);
       double dpsi = 0, deps = 0;
       eraNut06a(kMjdZero, tt, &dpsi, &deps);
-      const long double true_obliquity = eraObl06(kMjdZero, tt) + deps;
+      const ext true_obliquity = eraObl06(kMjdZero, tt) + deps;
       for (int degrees = -66; degrees <= 66; degrees += 3) {
         const double szer_geogr = (degrees == 0 ? 1e-7 : degrees) / 180.0 * pi;
         std::array<double, 2 * kDwadaPoints> reports, standard, standard_time;

@@ -13,10 +13,12 @@
 #include <random>
 #include <vector>
 
+#include "ext_testing.h"
+
 namespace houses {
 namespace {
 
-using ld = long double;
+using ld = ext;
 
 std::vector<double> sample_angles() {
   std::vector<double> values = {
@@ -44,15 +46,15 @@ TEST(AngleUnits, EveryConversionIsBitForBitTheFormerExpression) {
               bits_of(static_cast<double>(ld{x} * 180.0f / std::numbers::pi)))
         << x;
     ASSERT_EQ(bits_of(radians_from_hours(x)),
-              bits_of(static_cast<double>(ld{x} / (ld)12.0 * (ld)std::numbers::pi)))
+              bits_of(static_cast<double>(ld{x} / ld{12.0} * ld{std::numbers::pi})))
         << x;
     ASSERT_EQ(bits_of(hours_from_radians(x)),
               bits_of(static_cast<double>(ld{x} * 12.0f / std::numbers::pi)))
         << x;
     // The extended forms are not rounded to a double on the way.
-    const ld wide = ld{x} + ld{x} * 0x1p-60L;
-    ASSERT_EQ(radians_from_degrees_extended(wide), wide / (ld)180.0 * (ld)std::numbers::pi) << x;
-    ASSERT_EQ(hours_from_radians_extended(wide), wide * (ld)12.0 / (ld)std::numbers::pi) << x;
+    const ld wide = ld{x} + ld{x} * 0x1p-60_ext;
+    ASSERT_EQ(radians_from_degrees_extended(wide), wide / ld{180.0} * ld{std::numbers::pi}) << x;
+    ASSERT_EQ(hours_from_radians_extended(wide), wide * ld{12.0} / ld{std::numbers::pi}) << x;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/house_division.h"
 #include "core/julian_day.h"
 #include "core/sidereal_time.h"
+#include "ext_testing.h"
 
 namespace houses {
 namespace {
@@ -47,10 +48,8 @@ TEST(ComputeChart, TheCoresStepsOneByOne) {
     EXPECT_EQ(chart.domy, domy);
     EXPECT_EQ(chart.RAMC, division.RAMC);
     EXPECT_EQ(chart.half_turn, division.half_turn);
-    EXPECT_EQ(chart.ramc_degrees,
-              static_cast<double>(static_cast<long double>(division.RAMC) * 180 / pi));
-    EXPECT_EQ(chart.local_sidereal_time_hours,
-              static_cast<double>(static_cast<long double>(chart.ramc_degrees) / 15));
+    EXPECT_EQ(chart.ramc_degrees, static_cast<double>(ext(division.RAMC) * 180 / pi));
+    EXPECT_EQ(chart.local_sidereal_time_hours, static_cast<double>(ext(chart.ramc_degrees) / 15));
     for (int house = 1; house <= 12; ++house) {
       EXPECT_EQ(chart.cusp(house), domy[12 * (house - 1)]) << house;
     }

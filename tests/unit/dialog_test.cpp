@@ -10,6 +10,7 @@
 
 #include "chart/chart.h"
 #include "core/house_division.h"
+#include "ext_testing.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -28,7 +29,7 @@ TEST(Dialog, UniversalTimeFromTheClock) {
   EXPECT_EQ(universal_time(14, 30, 0, -3, false), 17.5);
   EXPECT_EQ(universal_time(14, 30, 0, 5.5, false), 9.0);
   // Evaluated in extended precision and rounded once.
-  const long double exact = (static_cast<long double>(30.25f) / 60 + 5) / 60 + 9;
+  const ext exact = (ext(30.25f) / 60 + 5) / 60 + 9;
   EXPECT_EQ(universal_time(9, 5, 30.25f, 0, false), static_cast<double>(exact));
 }
 
@@ -47,7 +48,7 @@ TEST(Dialog, LatitudeNearTheEquator) {
 // cusp 1 comes out as the descendant; the latitude the dialog computes for
 // 0 degrees 0 minutes gives the ascendant and dwady that run on from it.
 TEST(Dialog, ZeroLatitudeGivesTheAscendant) {
-  const long double E = static_cast<long double>(23.44) / 180 * pi;
+  const ext E = ext(23.44) / 180 * pi;
   const double RAMC_given = 120.0 / 180 * pi;
   const double x = -std::sin(RAMC_given) * std::cos(static_cast<double>(E));
   double Asc = Angle(x, std::cos(RAMC_given)) * 180 / pi;  // on the equator tan(latitude) is 0

@@ -1,7 +1,8 @@
-// The x87 80-bit format and its 64-bit significand, at run time, in the main
-// thread and in the helper threads the table is computed on: the control
-// word could set a shorter precision (a thread is not promised its maker's),
-// and every extended expression of the core would then round differently.
+// The extended format (`ext`) and its 64-bit significand, at run time, in
+// the main thread and in the helper threads the table is computed on: on the
+// x87 unit the control word could set a shorter precision (a thread is not
+// promised its maker's), and every extended expression of the core would
+// then round differently.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,12 +10,13 @@
 #include <limits>
 #include <thread>
 
+#include "ext_testing.h"
 #include "process/helper_thread.h"
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64);
-static_assert(sizeof(long double) >= 10);
+using houses::ext;
+using houses::operator""_ext;
 
 // The sign, exponent and significand bytes of 1/3 and whether 1 + 2^-63
 // differs from 1, computed now.
@@ -25,13 +27,14 @@ struct Observed {
 };
 
 Observed observe() {
-  volatile long double one = 1.0L, three = 3.0L, tiny = 0x1p-63L;
-  const long double third = one / three;
+  // Through memory, so that nothing is folded at compile time.
+  volatile double one_in = 1, three_in = 3;
+  const ext one = one_in, three = three_in, tiny = 0x1p-63_ext;
+  const ext third = one / three;
   Observed seen{};
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &third, sizeof third);
-  std::memcpy(&seen.significand, bytes, 8);
-  std::memcpy(&seen.sign_and_exponent, bytes + 8, 2);
+  const houses::testing::ExtBits bits = houses::testing::ext_bits(third);
+  seen.significand = bits.significand;
+  seen.sign_and_exponent = bits.sign_exponent;
   seen.sixty_four_bits = one + tiny != one;
   return seen;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cuspreport/birth_fields.h"
+#include "ext_testing.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -63,7 +64,7 @@ TEST(FieldValues, CoordinateForms) {
   }
   // The dialog's arithmetic: minutes keep the sign the letter gives them.
   EXPECT_EQ(std::get<GeoCoordinate>(parse_coordinate("58W23", Axis::kLongitude)).degrees,
-            static_cast<double>(-23.0L / 60 - 58));
+            static_cast<double>(-23_ext / 60 - 58));
 }
 
 TEST(FieldValues, CoordinatesRefused) {

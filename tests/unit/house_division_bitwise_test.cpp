@@ -13,6 +13,7 @@
 
 #include "core/dwady.h"
 #include "core/house_division.h"
+#include "ext_testing.h"
 #include "latsheet/grid.h"
 #include "literal_division.h"
 
@@ -27,7 +28,7 @@ struct Outcome {
   std::array<double, 2 * kMaxPoints> domy;
 };
 
-Outcome literal(double RAMC, double szer_geogr, long double E, int N, double step) {
+Outcome literal(double RAMC, double szer_geogr, ext E, int N, double step) {
   Outcome o;
   o.domy.fill(-1);
   o.division = literal_divide_houses(RAMC, szer_geogr, E, N, step, o.domy);
@@ -60,7 +61,7 @@ bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 }
 
 TEST(PreparedDivision, TheTablesInputsBitForBit) {
-  const long double E = latsheet::default_grid().E;
+  const ext E = latsheet::default_grid().E;
   int rows = 0, turned = 0;
   for (std::int16_t ramc = 0; ramc < 360; ++ramc) {
     const double RAMC = latsheet::table_ramc(ramc);
@@ -102,7 +103,7 @@ TEST(PreparedDivision, RandomInputsAtBothPointCountsBitForBit) {
     int inputs = 0;
     while (inputs < count.inputs) {
       const double RAMC = ramc(random);
-      const long double E = obliquity(random);
+      const ext E = obliquity(random);
       const RamcTerms at_ramc = ramc_terms(RAMC, E);
       for (int k = 0; k < 4; ++k, ++inputs) {
         const double szer_geogr = latitude(random);

@@ -14,6 +14,7 @@
 #include "celestial_sphere.h"
 #include "core/dwady.h"
 #include "core/house_division.h"
+#include "ext_testing.h"
 #include "latsheet/grid.h"
 
 namespace houses::testing {
@@ -33,9 +34,9 @@ const ProgramDivision kDivisions[] = {
 // The point loop starts 1.570796327 (pi/2 to 9 decimals) below the equator
 // crossing and reaches the zenith after N/2 steps, short of it by this arc.
 double zenith_shortfall_degrees(const ProgramDivision& d) {
-  long double arc = 0;
+  ext arc = 0;
   for (int i = 0; i < d.N / 2; ++i) arc += d.step;
-  return degrees(static_cast<double>(std::fabs(1.570796327L - arc)));
+  return degrees(static_cast<double>(houses::fabs(ext{1.570796327} - arc)));
 }
 
 // A point short of the zenith by an arc s along a vertical circle is off the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/dwady.h"
+#include "ext_testing.h"
 #include "latsheet/grid.h"
 
 namespace houses {
@@ -20,11 +21,11 @@ namespace {
 using latsheet::kHousePoints;
 using latsheet::kHouseStep;
 
-using ld = long double;
+using ld = ext;
 using std::numbers::pi;
 
 double radians(double degrees) { return static_cast<double>(ld{degrees} / 180 * pi); }
-long double obliquity(double degrees) { return ld{degrees} / 180 * pi; }
+ext obliquity(double degrees) { return ld{degrees} / 180 * pi; }
 
 // RAMC moved on by half a turn and back, each way pi added and 2*pi taken off
 // once if reached, every sum rounded to a double.
@@ -58,7 +59,7 @@ struct Chart {
   std::string name;
   double ramc_degrees;
   double latitude_degrees;
-  long double E;
+  ext E;
   int N;
   double step;
   int expected_flag;
@@ -78,8 +79,8 @@ std::vector<int> range(int first, int count) {
 }
 
 std::vector<Chart> charts() {
-  const long double e2344 = obliquity(23.44);
-  const long double table = latsheet::default_grid().E;
+  const ext e2344 = obliquity(23.44);
+  const ext table = latsheet::default_grid().E;
   return {
       {"North52_Ramc30_Cusps",
        30,

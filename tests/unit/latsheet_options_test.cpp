@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ext_testing.h"
 #include "latsheet/option_values.h"
 #include "latsheet/options.h"
 
@@ -70,15 +71,15 @@ TEST(LatsheetOptions, ObliquityGivenOrOfAYear) {
   Options given;
   ASSERT_EQ(read({"--obliquity", "23.5"}, given), std::nullopt);
   EXPECT_EQ(given.grid.obliquity_degrees, 23.5);
-  EXPECT_EQ(given.grid.E, 23.5L / 180 * static_cast<long double>(std::numbers::pi));
+  EXPECT_EQ(given.grid.E, ext{23.5} / 180 * ext(std::numbers::pi));
   EXPECT_FALSE(given.is_default());
 
   // The mean obliquity of J2000 is 84381.448 seconds of arc; 1 January 0h
   // of 2000 lies half a day before it (T = -1.37e-05 centuries).
   Options year2000;
   ASSERT_EQ(read({"--year", "2000"}, year2000), std::nullopt);
-  const long double T = -0.5L / 36525;
-  EXPECT_NEAR(year2000.grid.obliquity_degrees, (84381.448L - 46.815L * T) / 3600, 1e-12);
+  const double T = -0.5 / 36525;
+  EXPECT_NEAR(year2000.grid.obliquity_degrees, (84381.448 - 46.815 * T) / 3600, 1e-12);
   EXPECT_EQ(year2000.grid.E, obliquity_of_year(2000).E);
   EXPECT_NEAR(static_cast<double>(year2000.grid.E),
               year2000.grid.obliquity_degrees / 180 * std::numbers::pi, 1e-15);

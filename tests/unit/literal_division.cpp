@@ -10,10 +10,7 @@
 namespace houses {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the division is evaluated in 80-bit extended precision");
-
-using ld = long double;
+using ld = ext;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 6.283185307179586;
@@ -45,7 +42,7 @@ double literal_Angle(double x, double y) {
   return a;
 }
 
-Division literal_divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
+Division literal_divide_houses(double RAMC, double szer_geogr, ext E, int N, double step,
                                std::span<double> domy) {
   assert(N >= 1 && N <= kMaxPoints);
   assert(domy.size() >= static_cast<std::size_t>(2 * N));
@@ -93,8 +90,8 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
   // of the horizon from the descendant to the meridian.
   const double FI = rounded::asin(static_cast<double>(ld{rounded::sin(RAMC)} / rounded::sin(MC)));
   const ld arc_to_mc = ld{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
-  double BETA =
-      rounded::asin(static_cast<double>(ld{rounded::sin(static_cast<double>(arc_to_mc))} * rounded::sin(FI)));
+  double BETA = rounded::asin(
+      static_cast<double>(ld{rounded::sin(static_cast<double>(arc_to_mc))} * rounded::sin(FI)));
   if (BETA < 0) BETA = plus(BETA, kPi);
 
   // b: arc of the vertical circle from the zenith through the descendant to
@@ -106,7 +103,8 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
 
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
-  const double ALFA = rounded::asin(static_cast<double>(ld{rounded::sin(szer_geogr)} / rounded::sin(b)));
+  const double ALFA =
+      rounded::asin(static_cast<double>(ld{rounded::sin(szer_geogr)} / rounded::sin(b)));
   const double cosALFA = rounded::cos(ALFA);
   double a = rounded::atan(static_cast<double>(ld{rounded::tan(b)} * cosALFA));
   if (a < 0) a = plus(a, kPi);
@@ -122,7 +120,8 @@ Division literal_divide_houses(double RAMC, double szer_geogr, long double E, in
     double a1 = rounded::atan(static_cast<double>(ld{rounded::tan(b)} * cosALFA));
     if (a1 < 0 && b > 0) a1 = plus(a1, kPi);
     const ld ra = ld{a1} + z;  // right ascension of the point, the same sum throughout
-    double Dl = rounded::atan(static_cast<double>(ld{rounded::tan(static_cast<double>(ra))} / cosE));
+    double Dl =
+        rounded::atan(static_cast<double>(ld{rounded::tan(static_cast<double>(ra))} / cosE));
     if (ra < kPi && Dl < 0) Dl = plus(Dl, kPi);
     if (b > kPi && rounded::tan(b) > 0) Dl = plus(Dl, kPi);
     if (ra > kPi) {

@@ -12,7 +12,7 @@
 namespace houses {
 
 double literal_Angle(double x, double y);
-Division literal_divide_houses(double RAMC, double szer_geogr, long double E, int N, double step,
+Division literal_divide_houses(double RAMC, double szer_geogr, ext E, int N, double step,
                                std::span<double> domy);
 
 }  // namespace houses

@@ -7,28 +7,30 @@
 #include <limits>
 #include <string>
 
+#include "ext_testing.h"
+
 namespace houses {
 namespace {
 
 struct Longitude {
   double x;
-  int j, h, m, s1;     // truncated form
-  int rj, rh, rm;      // rounded form
+  int j, h, m, s1;  // truncated form
+  int rj, rh, rm;   // rounded form
 };
 
 TEST(ZodiacalForm, Boundaries) {
   const Longitude cases[] = {
       {0, 0, 0, 0, 0, 0, 0, 0},
-      {29.99999, 0, 29, 59, 9, 1, 0, 0},      // rounds into the next sign
-      {359.9999, 11, 29, 59, 9, 0, 0, 0},     // rounds past the circle to Aries
-      {15.1225, 0, 15, 7, 3, 0, 15, 7},       // 7.35 minutes: tenths cut
+      {29.99999, 0, 29, 59, 9, 1, 0, 0},   // rounds into the next sign
+      {359.9999, 11, 29, 59, 9, 0, 0, 0},  // rounds past the circle to Aries
+      {15.1225, 0, 15, 7, 3, 0, 15, 7},    // 7.35 minutes: tenths cut
       {30, 1, 0, 0, 0, 1, 0, 0},
-      {29.9917, 0, 29, 59, 5, 1, 0, 0},       // 59.502 minutes rounds up
-      {29.99, 0, 29, 59, 3, 0, 29, 59},       // 59.3999... minutes stays
+      {29.9917, 0, 29, 59, 5, 1, 0, 0},  // 59.502 minutes rounds up
+      {29.99, 0, 29, 59, 3, 0, 29, 59},  // 59.3999... minutes stays
       {124.06666666666667, 4, 4, 4, 0, 4, 4, 4},
       {359.999, 11, 29, 59, 9, 0, 0, 0},
       {333.99, 11, 3, 59, 4, 11, 3, 59},
-      {360.0, 0, 0, 0, 0, 0, 0, 0},           // the full circle is Aries again
+      {360.0, 0, 0, 0, 0, 0, 0, 0},  // the full circle is Aries again
   };
   for (const Longitude& c : cases) {
     const ZodiacalForm t = zodiacal_form(c.x, Minutes::kTruncated);
@@ -48,7 +50,7 @@ TEST(ZodiacalForm, Boundaries) {
 // arithmetic its minutes, x * 60, round up to 1.0 and would print 1.0.
 TEST(ZodiacalForm, JustBelowAWholeMinuteStaysBelow) {
   const double x = 1.0 / 60;
-  ASSERT_LT(static_cast<long double>(x) * 60, 1.0L);
+  ASSERT_LT(ext(x) * 60, 1_ext);
   ASSERT_EQ(x * 60, 1.0) << "the case must be one that double arithmetic gets wrong";
   const ZodiacalForm t = zodiacal_form(x, Minutes::kTruncated);
   EXPECT_EQ(t.h, 0);
@@ -61,8 +63,9 @@ TEST(ZodiacalForm, JustBelowAWholeMinuteStaysBelow) {
 }
 
 TEST(ZodiacalForm, OutsideTheCircleIsUndefined) {
-  for (double x : {-1e-300, std::nextafter(360.0, 400.0), 1e300, std::numeric_limits<double>::quiet_NaN(),
-                   std::numeric_limits<double>::infinity()}) {
+  for (double x :
+       {-1e-300, std::nextafter(360.0, 400.0), 1e300, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity()}) {
     EXPECT_FALSE(zodiacal_form(x, Minutes::kTruncated).defined) << x;
     EXPECT_FALSE(zodiacal_form(x, Minutes::kRounded).defined) << x;
   }

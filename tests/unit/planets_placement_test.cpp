@@ -7,6 +7,7 @@
 
 #include "core/dwady.h"
 #include "core/house_division.h"
+#include "ext_testing.h"
 #include "planets/planets.h"
 
 namespace houses::planets {
@@ -15,13 +16,13 @@ namespace {
 using Domy = std::array<double, 144>;
 
 // The 144 points of a chart: RAMC, latitude and obliquity in radians.
-Domy divide(double ramc, double szer_geogr, long double E) {
+Domy divide(double ramc, double szer_geogr, ext E) {
   Domy domy;
   divide_houses(ramc, szer_geogr, E, kDwadaPoints, kDwadaStep, domy);
   return domy;
 }
 
-constexpr long double kObliquity = 0.409092804L;  // 23.4393 degrees
+constexpr ext kObliquity = 0.409092804;  // 23.4393 degrees
 
 // Points equally spaced by 2.5 degrees from a first one, reduced to [0, 360).
 Domy even_points(double first) {

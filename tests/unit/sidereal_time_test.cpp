@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+#include "ext_testing.h"
+
 namespace houses {
 namespace {
 
@@ -39,7 +41,7 @@ Quoted quoted(const char* text) {
 
 struct Quantity {
   const char* name;
-  std::function<long double(const SiderealSteps&)> of;
+  std::function<ext(const SiderealSteps&)> of;
   const char* birth_chart_1990;  // 15 May 1990, 12.5 h UT, 21° E
   const char* j2000_noon;        // 1 January 2000, 12.0 h UT, 0°
 };
@@ -71,7 +73,8 @@ const Quantity kQuantities[] = {
 void expect_quantities(const SiderealSteps& s, const char* Quantity::*example) {
   for (const Quantity& q : kQuantities) {
     const Quoted expected = quoted(q.*example);
-    EXPECT_NEAR(q.of(s), expected.value, expected.half_unit) << q.name << " " << q.*example;
+    EXPECT_NEAR(testing::to_host(q.of(s)), expected.value, expected.half_unit)
+        << q.name << " " << q.*example;
   }
 }
 
@@ -95,10 +98,10 @@ TEST(SiderealTime, J2000Noon) {
   // Both time arguments are whole numbers here, so the polynomials reduce to
   // their constant terms exactly.
   EXPECT_EQ(s.jd, 2451545.0);
-  EXPECT_EQ(s.T_1900, 1.0L);
-  EXPECT_EQ(s.T_2000, 0.0L);
-  EXPECT_EQ(s.E_deg, (long double)84381.448 / 3600.0L);
-  EXPECT_EQ(s.S, (long double)6.69737455833333);
+  EXPECT_EQ(s.T_1900, 1_ext);
+  EXPECT_EQ(s.T_2000, 0_ext);
+  EXPECT_EQ(s.E_deg, ext{84381.448} / 3600_ext);
+  EXPECT_EQ(s.S, ext{6.69737455833333});
   expect_result_is_last_step(sidereal_time(2000, 1, 1, 12.0, 1, 0.0), s);
 }
 

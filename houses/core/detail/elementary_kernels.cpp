@@ -6,8 +6,6 @@
 namespace houses::detail {
 namespace {
 
-using ld = long double;
-
 // Taylor coefficients (-1)^k / (2k+1)! and (-1)^k / (2k)!, and the atan
 // series' (-1)^k / (2k+1), for the pair evaluation.
 constexpr int kPairTerms = 16;
@@ -18,9 +16,9 @@ struct PairCoefficients {
     for (int k = 0; k < kPairTerms; ++k) {
       sine[k] = s;
       cosine[k] = c;
-      arctangent[k] = Pair{k % 2 == 0 ? 1.0L : -1.0L, 0} / Pair{ld(2 * k + 1), 0};
-      s = -(s / Pair{ld((2 * k + 2) * (2 * k + 3)), 0});
-      c = -(c / Pair{ld((2 * k + 1) * (2 * k + 2)), 0});
+      arctangent[k] = Pair{k % 2 == 0 ? 1.0_ext : -1.0_ext, 0} / Pair{ext(2 * k + 1), 0};
+      s = -(s / Pair{ext((2 * k + 2) * (2 * k + 3)), 0});
+      c = -(c / Pair{ext((2 * k + 1) * (2 * k + 2)), 0});
     }
   }
 };
@@ -34,7 +32,7 @@ const PairCoefficients& pair_coefficients() {
 // rounding errors (a few units of 2^-64 of their sum, that of dropping z.lo
 // and the coefficients' lo parts included) stay below 2^-118 of it.
 Pair horner(const std::array<Pair, kPairTerms>& p, Pair z, int exact) {
-  ld tail = p[kPairTerms - 1].hi;
+  ext tail = p[kPairTerms - 1].hi;
   for (int k = kPairTerms - 2; k >= exact; --k) tail = p[k].hi + z.hi * tail;
   Pair sum = {tail, 0};
   for (int k = exact - 1; k >= 0; --k) sum = p[k] + z * sum;
@@ -56,7 +54,7 @@ Pair cos_kernel(Pair r) { return horner(pair_coefficients().cosine, r * r, kCosi
 Pair atan_kernel(Pair t) {
   const int j =
       static_cast<int>(8 * static_cast<double>(t.hi) + 0.5);  // SSE, not the x87 control word
-  const Pair c = {ld(j) / 8, 0};
+  const Pair c = {ext(j) / 8, 0};
   const Pair u = (t - c) / (Pair{1, 0} + t * c);
   return kAtanOfEighths[j] + u * horner(pair_coefficients().arctangent, u * u, kArctangentExact);
 }

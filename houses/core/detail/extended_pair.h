@@ -1,47 +1,45 @@
-// A real number as the unevaluated sum of two x87 extended values, hi + lo
-// with |lo| <= half a unit in the last place of hi: about 128 bits. The
-// sums and products are the error-free transformations of Knuth and Dekker,
-// which hold for any binary precision under round-to-nearest; the split
-// constant is 2^32 + 1 for the 64-bit significand. Relies on -ffp-contract=off.
+// A real number as the unevaluated sum of two extended values (core/
+// extended.h), hi + lo with |lo| <= half a unit in the last place of hi:
+// about 128 bits. The sums and products are the error-free transformations
+// of Knuth and Dekker, which hold for any binary precision under
+// round-to-nearest; the split constant is 2^32 + 1 for the 64-bit
+// significand of `ext`, whatever the host's long double. Relies on
+// -ffp-contract=off.
 #pragma once
 
-#include <cmath>
-#include <limits>
+#include "core/extended.h"
 
 namespace houses::detail {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the pair arithmetic is written for the 64-bit x87 significand");
-
 struct Pair {
-  long double hi;
-  long double lo;
+  ext hi;
+  ext lo;
 };
 
 // a + b exactly, for any a and b.
-inline Pair two_sum(long double a, long double b) {
-  const long double s = a + b;
-  const long double bb = s - a;
+inline Pair two_sum(ext a, ext b) {
+  const ext s = a + b;
+  const ext bb = s - a;
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // a + b exactly, for |a| >= |b| (or a == 0).
-inline Pair quick_two_sum(long double a, long double b) {
-  const long double s = a + b;
+inline Pair quick_two_sum(ext a, ext b) {
+  const ext s = a + b;
   return {s, b - (s - a)};
 }
 
-inline void split(long double a, long double& high, long double& low) {
-  constexpr long double kSplitter = 4294967297.0L;  // 2^32 + 1
-  const long double t = kSplitter * a;
+inline void split(ext a, ext& high, ext& low) {
+  constexpr ext kSplitter = 4294967297_ext;  // 2^32 + 1
+  const ext t = kSplitter * a;
   high = t - (t - a);
   low = a - high;
 }
 
 // a * b exactly (barring underflow).
-inline Pair two_product(long double a, long double b) {
-  const long double p = a * b;
-  long double ah, al, bh, bl;
+inline Pair two_product(ext a, ext b) {
+  const ext p = a * b;
+  ext ah, al, bh, bl;
   split(a, ah, al);
   split(b, bh, bl);
   return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
@@ -66,17 +64,17 @@ inline Pair operator*(Pair x, Pair y) {
 }
 
 inline Pair operator/(Pair x, Pair y) {
-  const long double q1 = x.hi / y.hi;
+  const ext q1 = x.hi / y.hi;
   Pair r = x - y * Pair{q1, 0};
-  const long double q2 = r.hi / y.hi;
+  const ext q2 = r.hi / y.hi;
   r = r - y * Pair{q2, 0};
-  const long double q3 = r.hi / y.hi;
+  const ext q3 = r.hi / y.hi;
   return quick_two_sum(q1, q2) + Pair{q3, 0};
 }
 
 inline Pair sqrt(Pair x) {
   if (x.hi <= 0) return {0, 0};
-  const long double s = std::sqrt(x.hi);
+  const ext s = houses::sqrt(x.hi);
   const Pair e = x - two_product(s, s);
   return quick_two_sum(s, (e.hi + e.lo) / (2 * s));
 }

@@ -113,9 +113,8 @@ QuarterTurns reduce_quarter_turns(double x) {
   }
   const int top = p.highest_bit(point);
   if (top < 0) return {n, {0, 0}};
-  const long double hi = std::ldexp(static_cast<long double>(p.bits64(top)), top - 63 - point);
-  const long double lo =
-      std::ldexp(static_cast<long double>(p.bits64(top - 64)), top - 127 - point);
+  const ext hi = houses::ldexp(ext(p.bits64(top)), top - 63 - point);
+  const ext lo = houses::ldexp(ext(p.bits64(top - 64)), top - 127 - point);
   Pair fraction = quick_two_sum(hi, lo);
   if (negative) fraction = -fraction;
   return {n, fraction * Pair{kHalfPiHi, kHalfPiMid}};

@@ -17,14 +17,14 @@ struct QuarterTurns {
 QuarterTurns reduce_quarter_turns(double x);
 
 // pi/2 to about 2^-192, as three extended values.
-inline constexpr long double kHalfPiHi = 0xc.90fdaa22168c235p-3L;
-inline constexpr long double kHalfPiMid = -0xe.ce675d1fc8f8cbbp-69L;
-inline constexpr long double kHalfPiLo = -0xb.7ed8fbbacc19c6p-134L;
+inline constexpr ext kHalfPiHi = 0xc.90fdaa22168c235p-3_ext;
+inline constexpr ext kHalfPiMid = -0xe.ce675d1fc8f8cbbp-69_ext;
+inline constexpr ext kHalfPiLo = -0xb.7ed8fbbacc19c6p-134_ext;
 
 // pi/2 in three parts for a short reduction in extended precision: the
 // first two have 48 bits, so that n times them is exact for n < 2^16.
-inline constexpr long double kHalfPiPart1 = 0xc.90fdaa22169p-3L;
-inline constexpr long double kHalfPiPart2 = -0xf.72cece675d2p-53L;
-inline constexpr long double kHalfPiPart3 = 0xd.c1cd129024e088ap-107L;
+inline constexpr ext kHalfPiPart1 = 0xc.90fdaa22169p-3_ext;
+inline constexpr ext kHalfPiPart2 = -0xf.72cece675d2p-53_ext;
+inline constexpr ext kHalfPiPart3 = 0xd.c1cd129024e088ap-107_ext;
 
 }  // namespace houses::detail
