@@ -22,7 +22,7 @@ set(unit_sources angle_units_test.cpp atlas_lookup_test.cpp atlas_reader_test.cp
   latsheet_options_test.cpp latsheet_threads_test.cpp literal_division.cpp name_folding_test.cpp
   notation_test.cpp number_entry_test.cpp old_clocks_test.cpp planets_delta_t_test.cpp
   planets_placement_test.cpp planets_positions_test.cpp real_format_test.cpp report_text_test.cpp
-  rounded_math_test.cpp sidereal_time_test.cpp text_stream_test.cpp text_test.cpp
+  rounded_math_test.cpp sidereal_time_test.cpp soft_extended_test.cpp text_stream_test.cpp text_test.cpp
   time_windows_test.cpp wheel_text_test.cpp zones_test.cpp)
 set(unit_left_out atlas_file_test.cpp chart_svg_test.cpp cleanup_test.cpp svg_document.cpp
   wheel_svg_test.cpp)
