@@ -57,6 +57,13 @@ struct Aspect {
   std::optional<bool> applying;  // none where a point has no speed
 };
 
+// An orb as degrees and minutes, rounded to the minute: "1°49′", "0°00′".
+std::string orb_text(double orb);
+
+// The phase in Polish: "zbliżający" (applying), "oddalający" (separating),
+// "" when it has none.
+std::string_view phase_name(const std::optional<bool>& applying);
+
 // Every pair of points within the orb of an aspect (the closest aspect
 // where orbs wide enough give more than one), pairs in the order of the
 // points: (0, 1), (0, 2), ... (1, 2), ... Points whose longitude is not

@@ -68,6 +68,18 @@ double Orbs::of(Kind kind) const {
   return 0;
 }
 
+std::string orb_text(double orb) {
+  const long long minutes = std::llround(orb * 60);
+  std::string text = std::to_string(minutes / 60) + "°";
+  if (minutes % 60 < 10) text += '0';
+  return text + std::to_string(minutes % 60) + "′";
+}
+
+std::string_view phase_name(const std::optional<bool>& applying) {
+  if (!applying) return "";
+  return *applying ? "zbliżający" : "oddalający";
+}
+
 namespace {
 
 // b - a reduced to (-180, 180].

@@ -161,12 +161,6 @@ drawing::TableCell number_cell(std::optional<int> value) {
   return {value ? std::to_string(*value) : std::string("--")};
 }
 
-// An orb in degrees and minutes, rounded to the minute: "1°49′".
-std::string orb_text(double orb) {
-  const long long minutes = std::llround(orb * 60);
-  return std::to_string(minutes / 60) + "°" + two_digits(minutes % 60) + "′";
-}
-
 }  // namespace
 
 std::vector<drawing::PageTable> page_tables(const Chart& chart) {
@@ -196,13 +190,12 @@ std::vector<drawing::PageTable> page_tables(const Chart& chart) {
 
   drawing::PageTable found{"Aspekty", {"Punkty", "Aspekt", "Orb", "Faza"}, {}};
   for (const aspects::Aspect& aspect : chart.planets->aspects) {
-    found.rows.push_back({text_cell(std::string(aspect_point_name(aspect.a)) + " – " +
-                                    std::string(aspect_point_name(aspect.b))),
-                          text_cell(std::string(aspects::kind_name(aspect.kind))),
-                          text_cell(orb_text(aspect.orb)),
-                          text_cell(!aspect.applying   ? "—"
-                                    : *aspect.applying ? "zbliżający"
-                                                       : "oddalający")});
+    found.rows.push_back(
+        {text_cell(std::string(aspect_point_name(aspect.a)) + " – " +
+                   std::string(aspect_point_name(aspect.b))),
+         text_cell(std::string(aspects::kind_name(aspect.kind))),
+         text_cell(aspects::orb_text(aspect.orb)),
+         text_cell(aspect.applying ? std::string(aspects::phase_name(aspect.applying)) : "—")});
   }
   tables.push_back(std::move(found));
   return tables;

@@ -91,6 +91,30 @@ std::string chart_summary(const Chart& chart, std::string_view file_name, std::s
       text += '\n';
     }
   }
+  if (chart.planets && !chart.planets->aspects.empty()) {
+    // "  Słońce     trygon      Księżyc     orb 3°00′, oddalający"
+    const auto padded = [&](std::string_view word, std::size_t width) {
+      text += word;
+      const std::size_t letters = text::character_count(word);
+      text.append(letters < width ? width - letters : 0, ' ');
+    };
+    text += "Aspekty:\n";
+    for (const aspects::Aspect& aspect : chart.planets->aspects) {
+      text += "  ";
+      padded(aspect_point_name(aspect.a), 10);
+      text += ' ';
+      padded(aspects::kind_name(aspect.kind), 11);
+      text += ' ';
+      padded(aspect_point_name(aspect.b), 10);
+      text += "  orb ";
+      text += aspects::orb_text(aspect.orb);
+      if (aspect.applying) {
+        text += ", ";
+        text += aspects::phase_name(aspect.applying);
+      }
+      text += '\n';
+    }
+  }
   if (chart.windows) {
     for (const std::string& line : window_lines(*chart.windows, false)) {
       text += line + '\n';

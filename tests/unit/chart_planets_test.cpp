@@ -245,8 +245,10 @@ TEST(ChartPlanets, SummaryListsTheBodiesWithTheirHousesAndDwady) {
   const std::string summary = cuspreport::chart_summary(chart, "dwady.txt");
   const std::size_t at = summary.find("Planety:\n");
   ASSERT_NE(at, std::string::npos);
-  std::vector<std::string> body_lines = lines(summary.substr(at + 9), "\n");
-  ASSERT_EQ(body_lines.size(), kBodyCount + 2u);  // and the file's line, then ""
+  const std::size_t aspects_at = summary.find("Aspekty:\n");
+  ASSERT_NE(aspects_at, std::string::npos);
+  std::vector<std::string> body_lines = lines(summary.substr(at + 9, aspects_at - at - 9), "\n");
+  ASSERT_EQ(body_lines.size(), kBodyCount + 1u);  // and "" after the last line break
   for (int i = 0; i < kBodyCount; ++i) {
     const planets::BodyPosition& body = chart.planets->positions.bodies[i];
     const planets::Placement& placed = *chart.planets->placements[i];
@@ -262,6 +264,34 @@ TEST(ChartPlanets, SummaryListsTheBodiesWithTheirHousesAndDwady) {
   EXPECT_NE(summary.find("\n  Węzeł śr.  "), std::string::npos);
   EXPECT_EQ(cuspreport::chart_summary(compute_chart(warsaw(1990)), "x").find("Planety"),
             std::string::npos);
+}
+
+// The aspects after the bodies, one a line in Polish, the phase where both
+// points move: "  Słońce     trygon      Saturn      orb 0°50′, zbliżający".
+TEST(ChartPlanets, SummaryListsTheAspects) {
+  const Chart chart = chart_with_planets(warsaw(1990));
+  const std::string summary = cuspreport::chart_summary(chart, "dwady.txt");
+  const std::size_t at = summary.find("Aspekty:\n");
+  ASSERT_NE(at, std::string::npos);
+  const std::vector<std::string> aspect_lines =
+      lines(summary.substr(at + 9, summary.find("Zapisano") - at - 9), "\n");
+  ASSERT_EQ(aspect_lines.size(), chart.planets->aspects.size() + 1);
+  for (std::size_t i = 0; i < chart.planets->aspects.size(); ++i) {
+    const aspects::Aspect& a = chart.planets->aspects[i];
+    const std::string& line = aspect_lines[i];
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.rfind("  " + std::string(aspect_point_name(a.a)), 0), 0u);
+    EXPECT_NE(line.find(" " + std::string(aspects::kind_name(a.kind)) + " "), std::string::npos);
+    EXPECT_NE(line.find(" " + std::string(aspect_point_name(a.b)) + " "), std::string::npos);
+    const std::string orb = "  orb " + aspects::orb_text(a.orb);
+    ASSERT_NE(line.find(orb), std::string::npos);
+    EXPECT_EQ(line.substr(line.find(orb) + orb.size()),
+              a.applying ? ", " + std::string(aspects::phase_name(a.applying)) : "");
+  }
+  // Names padded by letters: the kinds start in one column.
+  EXPECT_NE(summary.find("\n  Księżyc    kwadrat     Pluton      orb 6°11′, oddalający\n"),
+            std::string::npos)
+      << summary;
 }
 
 }  // namespace
