@@ -221,9 +221,9 @@ TEST(TimeWindows, AscendantNearItsSignBoundary) {
   ASSERT_TRUE(near);
   const std::string time =
       two(near->hour) + ":" + two(near->minute) + ":" + two(static_cast<int>(near->second));
-  const Given close = {
-      "close",   date_string(near->date).c_str(), time.c_str(), "Europe/Warsaw", nullptr, "21E00",
-      "52N13.75"};
+  const std::string date = date_string(near->date);
+  const Given close = {"close",   date.c_str(), time.c_str(), "Europe/Warsaw", nullptr, "21E00",
+                       "52N13.75"};
   expect_edges_hold(close);
   const Windowed c = windowed(close);
   ASSERT_TRUE(c.windows.angles[0]->window.until);
