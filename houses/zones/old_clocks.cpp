@@ -1,8 +1,8 @@
 #include "zones/old_clocks.h"
 
 #include <algorithm>
-#include <numbers>
 
+#include "core/angle_units.h"
 #include "core/rounded_math.h"
 #include "zones/detail/border_regions.h"
 #include "zones/detail/polish_clock_rules.h"
@@ -84,11 +84,11 @@ void add_changes_near(OldClock& clock, const Lands& lands, const ClockRule& rule
 
 // The clocks of the lands within the borders' accuracy around the place.
 void add_lands_nearby(OldClock& clock, const MapPlace& place, const Lands& lands, long long t) {
-  constexpr double kRadians = std::numbers::pi / 180;
   const double across_degree =
-      kKmPerDegree * rounded::cos(place.latitude * kRadians);  // km per degree of longitude
+      kKmPerDegree *
+      rounded::cos(place.latitude * kRadiansPerDegree);  // km per degree of longitude
   for (int i = 0; i < kBorderSamples; ++i) {
-    const double angle = 2 * std::numbers::pi * i / kBorderSamples;
+    const double angle = 2 * kPi * i / kBorderSamples;
     const detail::GeoPoint near = {
         place.longitude + kBorderAccuracyKm * rounded::cos(angle) / across_degree,
         place.latitude + kBorderAccuracyKm * rounded::sin(angle) / kKmPerDegree};

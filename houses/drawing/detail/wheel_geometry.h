@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/angle_units.h"  // kDegreesPerRadian, kRadiansPerDegree
 #include "core/rounded_math.h"
 
 namespace houses::drawing::detail {
@@ -16,9 +17,6 @@ constexpr double kBodyLabels = 350;   // the bodies' labels, from here inwards
 constexpr double kDwadaOuter = 162;   // the dwada ring; the bodies' labels stay outside it
 constexpr double kDwadaInner = 144;
 constexpr double kInner = 115;  // the inner circle, house numbers outside it, aspects inside
-
-constexpr double kDegreesPerRadian = 57.295779513082320876798;
-constexpr double kRadiansPerDegree = 0.017453292519943295769237;
 
 // A point in picture coordinates (y grows downwards).
 struct Point {
