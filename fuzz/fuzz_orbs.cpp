@@ -20,8 +20,10 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
+// The shortest fixed form: an orb is at most 30, but may be as small as the
+// smallest double, whose fixed form has about 330 digits after the point.
 std::string shortest(double value) {
-  char buffer[64];
+  char buffer[512];
   return std::string(
       buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
 }
