@@ -16,9 +16,9 @@ std::filesystem::path locate_data(std::string_view variable,
   }
   // Without the executable's directory a relative location would be taken
   // from the current directory, where anyone may have put anything. (On
-  // Windows "/usr/share" has a root but no drive: not relative in this sense.)
+  // Windows a path without a drive, "/usr/share", is the current drive's.)
   const auto from_current_directory = [](const std::filesystem::path& path) {
-    return !path.has_root_directory();
+    return path.is_relative();
   };
   for (const std::filesystem::path& candidate : candidates) {
     if (from_current_directory(candidate) && executable_dir.empty()) continue;

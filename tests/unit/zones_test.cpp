@@ -518,7 +518,11 @@ TEST(Zones, DirectoryFromTheEnvironmentFirst) {
   std::filesystem::current_path(beside);
   const std::filesystem::path without_executable = zoneinfo_directory({});
   std::filesystem::current_path(here);
+#if defined(_WIN32)
+  EXPECT_EQ(without_executable, "");
+#else
   EXPECT_EQ(without_executable, "/usr/share/zoneinfo");
+#endif
   std::filesystem::remove_all(beside);
 }
 
