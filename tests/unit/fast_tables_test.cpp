@@ -12,6 +12,7 @@
 
 #include "core/detail/elementary_kernels.h"
 #include "core/detail/extended_pair.h"
+#include "ext_testing.h"
 
 namespace houses::detail {
 namespace {
@@ -26,15 +27,15 @@ TEST(FastTables, SineOfEveryStepOfTheCircle) {
   for (int i = 0; i < 512; ++i) {
     // i pi/256 = q pi/2 + m pi/256; the kernels take |r| <= pi/4.
     const int q = i / 128, m = i % 128;
-    const Pair step = kHalfPi * Pair{1.0L / 128, 0};
-    const Pair r = step * Pair{static_cast<long double>(m <= 64 ? m : 128 - m), 0};
+    const Pair step = kHalfPi * Pair{ext(1) / 128, 0};
+    const Pair r = step * Pair{ext(m <= 64 ? m : 128 - m), 0};
     Pair value = m <= 64 ? (q % 2 == 0 ? sin_kernel(r) : cos_kernel(r))
                          : (q % 2 == 0 ? cos_kernel(r) : sin_kernel(r));
     if (q >= 2) value = -value;
     const Pair table = {fast::kSinOfSteps[i].hi, fast::kSinOfSteps[i].lo};
     const Pair difference = table - value;
-    const long double error = std::fabs(difference.hi + difference.lo);
-    EXPECT_LE(error, std::ldexp(std::fabs(value.hi), -104) + 0x1p-200L) << "i = " << i;
+    const ext error = houses::fabs(difference.hi + difference.lo);
+    EXPECT_LE(error, houses::ldexp(houses::fabs(value.hi), -104) + 0x1p-200_ext) << "i = " << i;
     // The pair is normalised: its low part within half a unit of its high part.
     EXPECT_LE(std::fabs(fast::kSinOfSteps[i].lo),
               std::ldexp(std::fabs(fast::kSinOfSteps[i].hi), -53))
@@ -45,13 +46,13 @@ TEST(FastTables, SineOfEveryStepOfTheCircle) {
 TEST(FastTables, PartsOfTheStep) {
   EXPECT_LE(significant_bits(fast::kStepHi), 29);
   EXPECT_LE(significant_bits(fast::kStepMid), 29);
-  const Pair step = kHalfPi * Pair{1.0L / 128, 0};
+  const Pair step = kHalfPi * Pair{ext(1) / 128, 0};
   const Pair parts = Pair{fast::kStepHi, 0} + Pair{fast::kStepMid, 0} + Pair{fast::kStepLo, 0};
   const Pair difference = parts - step;
-  EXPECT_LE(std::fabs(difference.hi + difference.lo), 0x1p-116L);
+  EXPECT_LE(houses::fabs(difference.hi + difference.lo), 0x1p-116_ext);
   const Pair half_pi = Pair{fast::kHalfPi.hi, 0} + Pair{fast::kHalfPi.lo, 0};
   const Pair off = half_pi - kHalfPi;
-  EXPECT_LE(std::fabs(off.hi + off.lo), 0x1p-105L);
+  EXPECT_LE(houses::fabs(off.hi + off.lo), 0x1p-105_ext);
   EXPECT_EQ(fast::kStepsPerRadian, static_cast<double>(128 / kHalfPi.hi));
 }
 
