@@ -20,7 +20,12 @@ constexpr std::array<OrbName, 6> kOrbNames = {{{"conjunction", &Orbs::conjunctio
                                                {"sextile", &Orbs::sextile},
                                                {"luminaries", &Orbs::luminaries}}};
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string q(1, '"');
+  q.append(text);
+  q.push_back('"');
+  return q;
+}
 
 // Digits, optionally a point and more digits: nothing else (no sign, no
 // exponent, no spaces).

@@ -332,8 +332,10 @@ std::vector<std::string> group_contents(const SvgDocument& doc, const std::strin
 
 std::vector<std::string> position(double longitude) {
   const ZodiacalForm p = zodiacal_form(longitude, Minutes::kTruncated);
-  return {std::to_string(p.h) + "°", std::string("#glyph-") + kSigns[p.j],
-          (p.m < 10 ? "0" : "") + std::to_string(p.m) + "′"};
+  std::string minutes = std::to_string(p.m);
+  if (p.m < 10) minutes.insert(0, 1, '0');
+  minutes.append("′");
+  return {std::to_string(p.h) + "°", std::string("#glyph-") + kSigns[p.j], minutes};
 }
 
 TEST(Wheel, EveryCuspsPositionAndTheAnglesNamed) {
@@ -458,7 +460,9 @@ TEST(Wheel, GlyphsAreOutlinesInThePictureNeverCharacters) {
   const SvgDocument doc = draw({domy, angles, bodies, {}, kPolishTitle});
   std::set<std::string> defined, used;
   for (const SvgElement& e : doc.elements) {
-    if (e.name == "text") EXPECT_FALSE(has_symbol_character(e.text)) << e.text;
+    if (e.name == "text") {
+      EXPECT_FALSE(has_symbol_character(e.text)) << e.text;
+    }
     if (e.name == "path" && doc.inherited(e, "id") != "" && e.parent >= 0 &&
         doc.elements[static_cast<std::size_t>(e.parent)].name == "defs") {
       defined.insert("#" + e.attributes.at("id"));
