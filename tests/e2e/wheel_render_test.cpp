@@ -40,14 +40,14 @@ const RealChart kCharts[] = {
      {"--date", "1990-05-15", "--time", "14:30", "--zone", "Europe/Warsaw", "--lon", "21E01",
       "--lat", "52N14"}},
     {"buenos_aires_south",
-     {"--date", "1985-07-09", "--time", "08:00", "--zone", "-3", "--summer", "no", "--lon", "58W23", "--lat",
-      "34S36"}},
+     {"--date", "1985-07-09", "--time", "08:00", "--zone", "-3", "--summer", "no", "--lon", "58W23",
+      "--lat", "34S36"}},
     {"krakow_winter",
-     {"--date", "1962-02-05", "--time", "01:30", "--zone", "1", "--summer", "no", "--lon", "19E56", "--lat",
-      "50N04"}},
+     {"--date", "1962-02-05", "--time", "01:30", "--zone", "1", "--summer", "no", "--lon", "19E56",
+      "--lat", "50N04"}},
     {"tromso_high_latitude",
-     {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "1", "--summer", "no", "--lon", "18E57", "--lat",
-      "69N39"}},
+     {"--date", "1965-03-07", "--time", "09:05:30.25", "--zone", "1", "--summer", "no", "--lon",
+      "18E57", "--lat", "69N39"}},
 };
 
 std::vector<std::string> args_of(const RealChart& chart, std::vector<std::string> more) {
@@ -359,8 +359,14 @@ INSTANTIATE_TEST_SUITE_P(Charts, RealWheel, ::testing::ValuesIn(kCharts),
 TEST(WheelFiles, PngAndPdfOfTheSameChart) {
   TempDir dir;
   const RealChart& chart = kCharts[0];
-  const RunResult png = run_program(
-      kCuspreport, args_of(chart, {"--format", "png", "-o", "wheel.png"}), in_dir(dir.path()));
+  RunOptions options = in_dir(dir.path());
+#ifdef HOUSES_SANITIZE
+  // The renderers' font library (fontconfig) keeps its caches to the end,
+  // which LeakSanitizer counts as leaks: these runs check everything else.
+  options.with_env("ASAN_OPTIONS=detect_leaks=0");
+#endif
+  const RunResult png =
+      run_program(kCuspreport, args_of(chart, {"--format", "png", "-o", "wheel.png"}), options);
   ASSERT_TRUE(png.exited(0)) << png.err;
   EXPECT_EQ(png.err, "");
   EXPECT_NE(png.out.find("Zapisano plik \"wheel.png\"."), std::string::npos) << png.out;
@@ -371,9 +377,8 @@ TEST(WheelFiles, PngAndPdfOfTheSameChart) {
   EXPECT_EQ(pixels->height, static_cast<int>(std::ceil(2 * drawn.height)));
   expect_wheel(*pixels, 2, drawn, "--format png");
 
-  const RunResult pdf =
-      run_program(kCuspreport, args_of(chart, {"--format", "pdf", "-o", "chart.pdf", "--mono"}),
-                  in_dir(dir.path()));
+  const RunResult pdf = run_program(
+      kCuspreport, args_of(chart, {"--format", "pdf", "-o", "chart.pdf", "--mono"}), options);
   ASSERT_TRUE(pdf.exited(0)) << pdf.err;
   EXPECT_EQ(read_file(dir.file("chart.pdf")).substr(0, 5), "%PDF-");
   const std::string pdfinfo = find_program("pdfinfo"), pdftotext = find_program("pdftotext");

@@ -63,8 +63,10 @@ std::uint64_t significand(Random& r) {
       return ~std::uint64_t{0} << r.below(64);
     case 1:
       return kIntegerBit | (std::uint64_t{1} << r.below(63));
-    case 2:
-      return r.next() & (~std::uint64_t{0} << r.below(64));
+    case 2: {
+      const std::uint64_t bits = r.next();
+      return bits & (~std::uint64_t{0} << r.below(64));
+    }
     case 3:
       return kIntegerBit | (r.next() >> r.below(64));
     default:
@@ -105,7 +107,10 @@ Bits special(Random& r) {
 
 Bits operand(Random& r) {
   if (r.below(64) == 0) return special(r);
-  return canonical(r.below(2) == 1, exponent(r), significand(r));
+  // One draw after another: the order of a call's arguments is the compiler's.
+  const bool sign = r.below(2) == 1;
+  const int e = exponent(r);
+  return canonical(sign, e, significand(r));
 }
 
 // A second operand near the first, for cancellation and ties in sums.
@@ -181,7 +186,8 @@ struct Outcome {
 
 // An int64 in range of a conversion, or a double's bits.
 std::int64_t in_range_integer(Random& r) {
-  return static_cast<std::int64_t>(r.next() >> r.below(64)) * (r.below(2) == 1 ? -1 : 1);
+  const auto magnitude = static_cast<std::int64_t>(r.next() >> r.below(64));
+  return magnitude * (r.below(2) == 1 ? -1 : 1);
 }
 
 template <class Rules>
@@ -405,12 +411,12 @@ struct KindDigest {
   std::uint64_t digest;
 };
 constexpr KindDigest kDigests[] = {
-    {Kind::add, 0xe51dbbe2145425aeu},          {Kind::subtract, 0xbe9acd57254540c0u},
-    {Kind::multiply, 0x6b169697de19afd0u},     {Kind::divide, 0x9902061f5251d1d5u},
-    {Kind::sqrt, 0xaceb49066bcbb022u},         {Kind::compare, 0x8f86ad9c5d210956u},
-    {Kind::to_double, 0xefb11372238df29eu},    {Kind::to_float, 0x29c1e2253ee1a14cu},
-    {Kind::from_double, 0xffae7f53ad684d2fu},  {Kind::to_integer, 0x7d322ef1445ad65u},
-    {Kind::from_integer, 0xa144e358e007837au},
+    {Kind::add, 0x10abb3e072b52de1u},          {Kind::subtract, 0x714cb1093519a7du},
+    {Kind::multiply, 0xd55f95fb8efefc4au},     {Kind::divide, 0xa0a8b07a4e0577aeu},
+    {Kind::sqrt, 0x9d484484a3e63739u},         {Kind::compare, 0x47f5b07b1be43736u},
+    {Kind::to_double, 0x38c29a62661b1db6u},    {Kind::to_float, 0x4688ed2d99cf5111u},
+    {Kind::from_double, 0xb8892107781150c7u},  {Kind::to_integer, 0x4dea031b8db3e885u},
+    {Kind::from_integer, 0xeb03e324f6c4e77eu},
 };
 
 TEST(SoftExtended, ResultsHaveTheDigestsOfTheX86Run) {
