@@ -167,6 +167,14 @@ bool fast_path(double x, double& result) {
   return detail::fast::tan(x, result);
 }
 
+// Above this magnitude the short reduction's remainder is used, with these
+// error bounds relative to the result (tan; sin and cos), as derived in
+// trig below. Named at namespace scope so that the literals are evaluated at
+// compile time, not inside the template.
+constexpr ext kShortRemainderFloor = 0x1p-20_ext;
+constexpr ext kTangentReductionBound = 0x1p-62_ext;
+constexpr ext kReductionBound = 0x1.1p-63_ext;
+
 template <Trig f>
 double trig(double x) {
   const ext bound = f == Trig::tangent ? kTangentBound : kKernelBound;
@@ -194,8 +202,8 @@ double trig(double x) {
     const ext third = -(n * kHalfPiPart3);
     const ext rough = (exact + second) + third;
     const ext magnitude = houses::fabs(rough);
-    if (magnitude > 0x1p-20_ext) {
-      const ext reduction_bound = f == Trig::tangent ? 0x1p-62_ext : 0x1.1p-63_ext;
+    if (magnitude > kShortRemainderFloor) {
+      const ext reduction_bound = f == Trig::tangent ? kTangentReductionBound : kReductionBound;
       if (round_if_certain(by_quadrant<f>(quadrant, rough), bound + reduction_bound, result)) {
         return result;
       }
