@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "aspects/aspects.h"
+#include "aspects/aspekty.h"
 
 using namespace houses::aspects;
 

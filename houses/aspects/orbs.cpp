@@ -2,7 +2,7 @@
 #include <charconv>
 #include <optional>
 
-#include "aspects/aspects.h"
+#include "aspects/aspekty.h"
 
 namespace houses::aspects {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "aspects/aspects.h"
+#include "aspects/aspekty.h"
 #include "planets/planets.h"
 
 namespace houses {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "aspects/aspects.h"
+#include "aspects/aspekty.h"
 #include "cuspreport/birth_fields.h"
 
 namespace houses::cuspreport {

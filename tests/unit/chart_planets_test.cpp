@@ -256,7 +256,7 @@ TEST(ChartPlanets, SummaryListsTheBodiesWithTheirHousesAndDwady) {
     std::snprintf(where, sizeof where, "dom %2d, dwada %2d", placed.house, placed.dwada);
     const std::string line = body_lines[i];
     SCOPED_TRACE(line);
-    EXPECT_EQ(line.rfind("  " + std::string(planet_name(body.body)), 0), 0u);
+    EXPECT_EQ(line.rfind(std::string("  ") + std::string(planet_name(body.body)), 0), 0u);
     EXPECT_NE(line.find(notation(body.longitude) + (body.retrograde ? " R  " : "    ") + where),
               std::string::npos);
   }
@@ -280,13 +280,13 @@ TEST(ChartPlanets, SummaryListsTheAspects) {
     const aspects::Aspect& a = chart.planets->aspects[i];
     const std::string& line = aspect_lines[i];
     SCOPED_TRACE(line);
-    EXPECT_EQ(line.rfind("  " + std::string(aspect_point_name(a.a)), 0), 0u);
-    EXPECT_NE(line.find(" " + std::string(aspects::kind_name(a.kind)) + " "), std::string::npos);
-    EXPECT_NE(line.find(" " + std::string(aspect_point_name(a.b)) + " "), std::string::npos);
-    const std::string orb = "  orb " + aspects::orb_text(a.orb);
+    EXPECT_EQ(line.rfind(std::string("  ") + std::string(aspect_point_name(a.a)), 0), 0u);
+    EXPECT_NE(line.find(std::string(" ") + std::string(aspects::kind_name(a.kind)) + " "), std::string::npos);
+    EXPECT_NE(line.find(std::string(" ") + std::string(aspect_point_name(a.b)) + " "), std::string::npos);
+    const std::string orb = std::string("  orb ") + aspects::orb_text(a.orb);
     ASSERT_NE(line.find(orb), std::string::npos);
     EXPECT_EQ(line.substr(line.find(orb) + orb.size()),
-              a.applying ? ", " + std::string(aspects::phase_name(a.applying)) : "");
+              a.applying ? std::string(", ") + std::string(aspects::phase_name(a.applying)) : "");
   }
   // Names padded by letters: the kinds start in one column.
   EXPECT_NE(summary.find("\n  Księżyc    kwadrat     Pluton      orb 6°11′, oddalający\n"),

@@ -13,7 +13,7 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 # build machine, and make a FIFO), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
-set(unit_sources angle_units_test.cpp aspects_test.cpp atlas_lookup_test.cpp atlas_reader_test.cpp
+set(unit_sources angle_units_test.cpp aspekty_test.cpp atlas_lookup_test.cpp atlas_reader_test.cpp
   chart_angles_test.cpp chart_planets_test.cpp chart_writers_test.cpp compute_chart_test.cpp
   csv_reader_test.cpp cuspreport_options_test.cpp dialog_test.cpp dwady_test.cpp
   elementary_kernels_test.cpp extended_precision_test.cpp fast_tables_test.cpp field_values_test.cpp

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "aspects/aspects.h"
+#include "aspects/aspekty.h"
 
 namespace houses::aspects {
 

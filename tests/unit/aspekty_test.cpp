@@ -2,7 +2,7 @@
 // orb once, separations across 0 degrees, the closest aspect where wide
 // orbs admit two, applying and separating from the speeds, none for an
 // angle; and the orbs as --orbs gives them.
-#include "aspects/aspects.h"
+#include "aspects/aspekty.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +139,12 @@ TEST(Aspects, EachPairWithinItsOrb) {
     EXPECT_LE(found[0].separation, 180) << c.name;
     // A phase only where both points move; "sextile 5" has equal speeds,
     // and an orb that does not change is not shrinking.
-    if (c.applying) EXPECT_EQ(found[0].applying, c.applying) << c.name;
-    if (std::isnan(c.a.speed)) EXPECT_FALSE(found[0].applying) << c.name;
+    if (c.applying) {
+      EXPECT_EQ(found[0].applying, c.applying) << c.name;
+    }
+    if (std::isnan(c.a.speed)) {
+      EXPECT_FALSE(found[0].applying) << c.name;
+    }
   }
 }
 
