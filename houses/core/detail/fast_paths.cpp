@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 #define HOUSES_FAST_KERNELS generic
 #include "core/detail/fast_kernels.inc"
 #undef HOUSES_FAST_KERNELS
@@ -19,6 +23,33 @@ bool tan(double x, double& result);
 
 namespace {
 
+#if defined(__x86_64__)
+// Fused multiply-add, and the processor's vector state kept by the system
+// (the fused kernels are VEX-encoded): one CPUID leaf and XGETBV. The
+// compiler's __builtin_cpu_supports would bring in the runtime's survey of
+// every leaf at start-up, and under a hypervisor each CPUID is a trap of
+// microseconds.
+bool processor_has_fma() {
+  unsigned eax = 0;
+  unsigned ebx = 0;
+  unsigned ecx = 0;
+  unsigned edx = 0;
+  __cpuid(1, eax, ebx, ecx, edx);
+  constexpr unsigned kFma = 1u << 12;
+  constexpr unsigned kOsxsave = 1u << 27;
+  constexpr unsigned kAvx = 1u << 28;
+  constexpr unsigned kNeeded = kFma | kOsxsave | kAvx;
+  if ((ecx & kNeeded) != kNeeded) {
+    return false;
+  }
+  unsigned low = 0;
+  unsigned high = 0;
+  asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  constexpr unsigned kXmmAndYmmState = 0x6;
+  return (low & kXmmAndYmmState) == kXmmAndYmmState;
+}
+#endif
+
 struct Kernels {
   bool (*sin)(double, double&);
   bool (*cos)(double, double&);
@@ -31,7 +62,7 @@ struct Kernels {
 const Kernels& kernels() {
   static const Kernels chosen = [] {
 #if defined(__x86_64__)
-    if (__builtin_cpu_supports("fma") && std::getenv("HOUSES_FAST_GENERIC") == nullptr) {
+    if (processor_has_fma() && std::getenv("HOUSES_FAST_GENERIC") == nullptr) {
       return Kernels{fused::sin, fused::cos, fused::tan};
     }
 #endif
