@@ -93,8 +93,9 @@ void add_neighbours(std::vector<double>& xs, double x, int count) {
   }
 }
 
-// Neighbours of k pi/2 for k up to 2^12 and of some far multiples, tiny
-// arguments around the shortcut's limit, huge ones up to the largest double.
+// Neighbours of k pi/2 for k up to 2^12 and of some far multiples, points
+// near them, tiny arguments around the shortcut's limit, huge ones up to the
+// largest double.
 std::vector<double> hard_trigonometric_arguments() {
   std::vector<double> xs;
   mpfr_t value;
@@ -104,6 +105,20 @@ std::vector<double> hard_trigonometric_arguments() {
     mpfr_mul_si(value, value, k, MPFR_RNDN);
     mpfr_div_2ui(value, value, 1, MPFR_RNDN);
     add_neighbours(xs, mpfr_get_d(value, MPFR_RNDN), 3);
+  }
+  // Short of and past k pi/2 by 2^-19 to 2^-42, where the fast path reduces
+  // the argument again more finely.
+  for (long k = 1; k <= 4096; k += 3) {
+    for (int e = 19; e <= 42; ++e) {
+      for (const int side : {-1, 1}) {
+        mpfr_const_pi(value, MPFR_RNDN);
+        mpfr_mul_si(value, value, k, MPFR_RNDN);
+        mpfr_div_2ui(value, value, 1, MPFR_RNDN);
+        const double offset = side * std::ldexp(1.0, -e) * (1 + 0.3 * (k % 7));
+        mpfr_add_d(value, value, offset, MPFR_RNDN);
+        add_neighbours(xs, mpfr_get_d(value, MPFR_RNDN), 1);
+      }
+    }
   }
   for (int e = 13; e <= 1000; e += 7) {
     mpfr_const_pi(value, MPFR_RNDN);

@@ -1,7 +1,7 @@
 // The tables of sin, cos and tan's double-double fast paths, checked against
 // the core's own ~120-bit kernels: each sine of a step of pi/256 within
 // 2^-104 of itself, and pi/256 cut into parts that the reduction can multiply
-// exactly.
+// exactly (with a fourth for the arguments next to a multiple of pi/2).
 #include "core/detail/fast_tables.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,10 @@ TEST(FastTables, PartsOfTheStep) {
   const Pair parts = Pair{fast::kStepHi, 0} + Pair{fast::kStepMid, 0} + Pair{fast::kStepLo, 0};
   const Pair difference = parts - step;
   EXPECT_LE(houses::fabs(difference.hi + difference.lo), 0x1p-116_ext);
+  // The fourth part takes the rest to within what the kernels' own pi/2 holds.
+  const Pair four = parts + Pair{fast::kStepLast, 0};
+  const Pair rest = four - step;
+  EXPECT_LE(houses::fabs(rest.hi + rest.lo), 0x1p-128_ext);
   const Pair half_pi = Pair{fast::kHalfPi.hi, 0} + Pair{fast::kHalfPi.lo, 0};
   const Pair off = half_pi - kHalfPi;
   EXPECT_LE(houses::fabs(off.hi + off.lo), 0x1p-105_ext);

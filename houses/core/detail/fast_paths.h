@@ -14,8 +14,10 @@
 //
 // Error bounds (relative, of the double-double value before the rounding
 // test; derivations beside the code in fast_kernels.inc): sin and cos
-// 2^-62, tan 2^-61. Each holds with a factor of eight to spare over the
-// errors added up in the derivation.
+// 2^-64, tan 2^-63, each more than twice the errors added up in the
+// derivation (2^-65.2 and 2^-64.2). A bound twice as wide would turn back
+// twice as many arguments to the slow path (about 2 bound / 2^-53 of them:
+// 0.2% for sin and cos, 0.4% for tan), which a table of houses notices.
 #pragma once
 
 namespace houses::detail::fast {

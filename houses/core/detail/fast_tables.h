@@ -16,6 +16,9 @@ inline constexpr DoublePair kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-
 inline constexpr double kStepHi = 0x1.921fb54000000p-7;
 inline constexpr double kStepMid = 0x1.10b4610000000p-37;
 inline constexpr double kStepLo = 0x1.a62633145c06ep-65;
+// What hi + mid + lo falls short of pi/256 by, for the reduction next to
+// a multiple of pi/2.
+inline constexpr double kStepLast = 0x1.cd129024e088ap-122;
 inline constexpr double kStepsPerRadian = 0x1.45f306dc9c883p+6;  // 256/pi
 
 // sin(i pi/256) for i = 0..511, the whole circle (cos(i pi/256) is entry
