@@ -61,6 +61,11 @@ struct Chart {
 
 Chart compute_chart(const BirthRecord& birth);
 
+// The same chart with the cusps alone among its dwady, each the same double
+// as compute_chart's, for a twelfth of the division's work: the other dwady
+// are not numbers.
+Chart compute_cusps(const BirthRecord& birth);
+
 // The chart's angles alone, the same as compute_chart's to the bit (its
 // division's half turn and RAMC without the division's points): what the
 // time windows of the angles recompute.

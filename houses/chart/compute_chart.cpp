@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "chart/chart.h"
 #include "chart/chart_notes.h"
@@ -34,9 +35,11 @@ namespace {
 
 // The chart up to its angles, its division with `points` points per half
 // circle: all of them for a chart; one where only the angles are wanted,
-// since the division settles its half turn and RAMC before its points.
-Chart chart_with_points(const BirthRecord& birth, int points) {
+// since the division settles its half turn and RAMC before its points. Of
+// the points only every `every`-th is carried to the ecliptic.
+Chart chart_with_points(const BirthRecord& birth, int points, int every = 1) {
   Chart chart;
+  if (every != 1) chart.domy.fill(std::numeric_limits<double>::quiet_NaN());
   chart.hour = universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time);
   chart.gregflag = birth.calendar == Calendar::kJulian ? 0 : 1;
   chart.dl_geogr = birth.longitude.degrees;
@@ -50,8 +53,8 @@ Chart chart_with_points(const BirthRecord& birth, int points) {
   chart.Czas_G = sidereal.Czas_G;
 
   // House division: one point per dwada.
-  const Division division =
-      divide_houses(sidereal.RAMC, chart.szer_geogr, sidereal.E, points, kDwadaStep, chart.domy);
+  const Division division = divide_houses_every(sidereal.RAMC, chart.szer_geogr, sidereal.E, points,
+                                                kDwadaStep, every, chart.domy);
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
   chart.ramc_degrees = degrees_from_radians(division.RAMC);
@@ -64,13 +67,21 @@ Chart chart_with_points(const BirthRecord& birth, int points) {
 
 }  // namespace
 
-Chart compute_chart(const BirthRecord& birth) {
-  Chart chart = chart_with_points(birth, kDwadaPoints);
+namespace {
+
+Chart chart_with_notes(const BirthRecord& birth, int every) {
+  Chart chart = chart_with_points(birth, kDwadaPoints, every);
   // What to say of the angles.
   chart.notes = birth.notes;
   for (std::string& note : angle_notes(chart)) chart.notes.push_back(std::move(note));
   return chart;
 }
+
+}  // namespace
+
+Chart compute_chart(const BirthRecord& birth) { return chart_with_notes(birth, 1); }
+
+Chart compute_cusps(const BirthRecord& birth) { return chart_with_notes(birth, kDwadyPerHouse); }
 
 Angles compute_angles(const BirthRecord& birth) { return chart_with_points(birth, 1).angles; }
 

@@ -87,9 +87,12 @@ Division divide_houses(double RAMC, double szer_geogr, ext E, int N, double step
   return divide_houses(ramc_terms(RAMC, E), latitude_terms(szer_geogr), N, step, domy);
 }
 
-Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
-                       double step, std::span<double> domy) {
+namespace {
+
+Division divide_points(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
+                       double step, int every, std::span<double> domy) {
   assert(N >= 1 && N <= kMaxPoints);
+  assert(every >= 1);
   assert(domy.size() >= static_cast<std::size_t>(2 * N));
   const double cosE = at_ramc.cosE;
 
@@ -145,21 +148,26 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   // The points in stages, each stage's calls independent of one another, so
   // that the processor can work on several at once (every value is the same
   // double as when each point is taken from start to end before the next).
+  // Only every `every`-th point goes on past its arc: the M points taken.
   double bs[kMaxPoints], tan_b[kMaxPoints], ra_tan[kMaxPoints];
   ext ra[kMaxPoints];
-  for (int i = 0; i < N; ++i) {
-    bs[i] = b;
+  int M = 0;
+  for (int i = 0, taken = 0; i < N; ++i) {
+    if (i == taken) {
+      bs[M++] = b;
+      taken += every;
+    }
     b = plus(b, step);
   }
-  for (int i = 0; i < N; ++i) tan_b[i] = rounded::tan(bs[i]);  // the same in substeps 1 and 4
-  for (int i = 0; i < N; ++i) {
+  for (int i = 0; i < M; ++i) tan_b[i] = rounded::tan(bs[i]);  // the same in substeps 1 and 4
+  for (int i = 0; i < M; ++i) {
     double a1 = rounded::atan(static_cast<double>(ext{tan_b[i]} * cosALFA));
     if (a1 < 0 && bs[i] > 0) a1 = plus(a1, kPi);
     ra[i] = ext{a1} + z;  // right ascension of the point, the same sum throughout
   }
-  for (int i = 0; i < N; ++i) ra_tan[i] = rounded::tan(static_cast<double>(ra[i]));
+  for (int i = 0; i < M; ++i) ra_tan[i] = rounded::tan(static_cast<double>(ra[i]));
   double domy1[kMaxPoints];
-  for (int i = 0; i < N; ++i) {
+  for (int i = 0; i < M; ++i) {
     double Dl = rounded::atan(static_cast<double>(ext{ra_tan[i]} / cosE));
     if (ra[i] < kPi && Dl < 0) Dl = plus(Dl, kPi);
     if (bs[i] > kPi && tan_b[i] > 0) Dl = plus(Dl, kPi);
@@ -171,18 +179,31 @@ Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitud
   }
 
   // Each half circle in its place, the other half 180 degrees on.
-  for (int i = 0; i < N; ++i) {
-    double zmienna = plus(domy1[i], 180);
+  for (int j = 0; j < M; ++j) {
+    const int i = j * every;
+    double zmienna = plus(domy1[j], 180);
     if (zmienna >= 360) zmienna = minus(zmienna, 360);
     if (half_turn == 0) {
-      domy[N + i] = domy1[i];
+      domy[N + i] = domy1[j];
       domy[i] = zmienna;
     } else {
-      domy[i] = domy1[i];
+      domy[i] = domy1[j];
       domy[N + i] = zmienna;
     }
   }
   return {half_turn, start.RAMC_back};
+}
+
+}  // namespace
+
+Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
+                       double step, std::span<double> domy) {
+  return divide_points(at_ramc, at_latitude, N, step, 1, domy);
+}
+
+Division divide_houses_every(double RAMC, double szer_geogr, ext E, int N, double step, int every,
+                             std::span<double> domy) {
+  return divide_points(ramc_terms(RAMC, E), latitude_terms(szer_geogr), N, step, every, domy);
 }
 
 }  // namespace houses

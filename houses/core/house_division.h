@@ -83,4 +83,12 @@ LatitudeTerms latitude_terms(double szer_geogr);
 Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
                        double step, std::span<double> domy);
 
+// Only the points 0, every, 2 * every, ... of the division of N points (and
+// the points 180 degrees from them), each the very double the whole division
+// gives it: the arcs are still summed step by step through every point. The
+// other entries of domy are left as they are. With N = kMaxPoints and every =
+// 12 (the dwady of a house), the twelve cusps for a twelfth of the work.
+Division divide_houses_every(double RAMC, double szer_geogr, ext E, int N, double step, int every,
+                             std::span<double> domy);
+
 }  // namespace houses

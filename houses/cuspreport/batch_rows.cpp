@@ -229,7 +229,9 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
       if (waiting.size() >= kWindowBirths && !write_waiting()) return Status::kWriteError;
       continue;
     }
-    Chart chart = compute_chart(chart_birth);
+    // A CSV row without dwady or planets shows only the cusps of the division.
+    const bool cusps_alone = format_ == Format::kCsv && !with_dwady_ && !with_planets_;
+    Chart chart = cusps_alone ? compute_cusps(chart_birth) : compute_chart(chart_birth);
     if (with_planets_) add_planets(chart, orbs_);
     append_record(text, chart_birth, chart);
     ++written_;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "chart/chart.h"
+#include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/julian_day.h"
 #include "core/sidereal_time.h"
@@ -71,6 +73,41 @@ TEST(ComputeChart, WorkedExampleOf1990) {
   EXPECT_NEAR(chart.Czas_G, 15.531781956, 1e-9);
   EXPECT_NEAR(chart.ramc_degrees, 5.431782076 * 15, 1e-7);
   EXPECT_NEAR(chart.local_sidereal_time_hours, 5.431782076, 1e-9);
+}
+
+// The cusps alone: the same doubles as the whole chart's at the start of each
+// house, the same angles and notes, and no number in any other dwada; at
+// mid latitudes, in the tropics, beyond the polar circle and in the south.
+TEST(ComputeChart, CuspsAloneAsTheWholeChartGivesThem) {
+  struct Place {
+    int hour;
+    int latitude_degrees;  // south negative
+  };
+  int noted = 0;
+  for (const Place place :
+       {Place{14, 52}, Place{13, 10}, Place{3, 10}, Place{1, 70}, Place{1, -5}, Place{17, -67}}) {
+    BirthRecord birth = warsaw_1990();
+    birth.G = static_cast<float>(place.hour);
+    birth.latitude = typed_coordinate(place.latitude_degrees, 0);
+    const Chart whole = compute_chart(birth);
+    const Chart cusps = compute_cusps(birth);
+    SCOPED_TRACE(::testing::Message() << place.hour << " h, latitude " << place.latitude_degrees);
+    for (int i = 0; i < kDwady; ++i) {
+      if (i % kDwadyPerHouse == 0) {
+        EXPECT_EQ(cusps.domy[i], whole.domy[i]) << i;
+      } else {
+        EXPECT_TRUE(std::isnan(cusps.domy[i])) << i;
+      }
+    }
+    EXPECT_EQ(cusps.RAMC, whole.RAMC);
+    EXPECT_EQ(cusps.half_turn, whole.half_turn);
+    EXPECT_EQ(cusps.angles.ascendant, whole.angles.ascendant);
+    EXPECT_EQ(cusps.angles.midheaven, whole.angles.midheaven);
+    EXPECT_EQ(cusps.julian_day, whole.julian_day);
+    EXPECT_EQ(cusps.notes, whole.notes);
+    noted += !whole.notes.empty();
+  }
+  EXPECT_GT(noted, 0) << "a chart with a cusp away from its angle is among them";
 }
 
 }  // namespace

@@ -115,5 +115,38 @@ TEST(PreparedDivision, RandomInputsAtBothPointCountsBitForBit) {
   }
 }
 
+// Some of the points only (the cusps among the dwady, and strides that do not
+// divide the count): each taken point and its opposite the very double of
+// the whole division, the flag and RAMC too, every other entry untouched.
+TEST(PreparedDivision, EveryKthPointBitForBitOthersUntouched) {
+  std::mt19937_64 random(20270103);
+  std::uniform_real_distribution<double> ramc(0, 6.283185307179586);
+  std::uniform_real_distribution<double> latitude(-1.5533430342749532, 1.5533430342749532);
+  std::uniform_real_distribution<double> obliquity(0.38, 0.43);
+  for (const int every : {kDwadyPerHouse, 5, kDwadaPoints}) {
+    int taken_points = 0;
+    for (int input = 0; input < 20000; ++input) {
+      const double RAMC = ramc(random);
+      const ext E = obliquity(random);
+      const double szer_geogr = latitude(random);
+      const Outcome want = literal(RAMC, szer_geogr, E, kDwadaPoints, kDwadaStep);
+      Outcome got;
+      got.domy.fill(-1);
+      got.division =
+          divide_houses_every(RAMC, szer_geogr, E, kDwadaPoints, kDwadaStep, every, got.domy);
+      ASSERT_EQ(want.division.half_turn, got.division.half_turn);
+      ASSERT_TRUE(same_bits(want.division.RAMC, got.division.RAMC));
+      for (int i = 0; i < 2 * kDwadaPoints; ++i) {
+        const bool taken = (i % kDwadaPoints) % every == 0;
+        ASSERT_TRUE(same_bits(taken ? want.domy[i] : -1.0, got.domy[i]))
+            << "every " << every << " domy[" << i << "] " << got.domy[i] << " RAMC " << RAMC
+            << " latitude " << szer_geogr;
+        taken_points += taken;
+      }
+    }
+    EXPECT_EQ(taken_points, 20000 * 2 * ((kDwadaPoints + every - 1) / every));
+  }
+}
+
 }  // namespace
 }  // namespace houses

@@ -42,3 +42,7 @@ houses_golden_check(LastBit.TableCsv latsheet - DIGEST table_-89_89
                     ARGS --lat -89:89 --format csv -o -)
 houses_golden_check(LastBit.BatchCsv cuspreport - DIGEST batch_3000 STRIDE 500
                     ARGS --batch @BIRTHS@ --format csv --dwady --planets -q -o -)
+# The same births without dwady or planets: the cusps alone, which the batch
+# takes from a division of the houses' first points only.
+houses_golden_check(LastBit.BatchCusps cuspreport - DIGEST batch_3000_cusps STRIDE 500
+                    ARGS --batch @BIRTHS@ --format csv -q -o -)
