@@ -56,17 +56,28 @@ std::string_view codeset_in_locale_name(std::string_view name) {
   return name.substr(0, name.find('@'));
 }
 
+// The locale name that setlocale(LC_CTYPE, "") takes: the first of LC_ALL,
+// LC_CTYPE and LANG that is set and not empty; null when none is.
+const char* ctype_locale_name() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return nullptr;
+}
+
 std::string find_console_codeset() {
-  if (setlocale(LC_CTYPE, "") == nullptr) {
+  const char* name = ctype_locale_name();
+  // A name that says UTF-8 settles it, installed or not, without loading the
+  // locale (the archive, the alias file and the character tables, at every
+  // start). Nothing else here depends on LC_CTYPE: the programs convert
+  // their text themselves, and ASCII is classified alike in every locale.
+  if (name != nullptr && is_utf8_codeset(codeset_in_locale_name(name))) return "UTF-8";
+  if (setlocale(LC_CTYPE, "") == nullptr && name != nullptr) {
     // The locale is not installed. Its name still says what the terminal
     // shows, which is a better guess than the C locale's ASCII.
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-      const char* value = getenv(variable);
-      if (value == nullptr || *value == '\0') continue;
-      const std::string_view codeset = codeset_in_locale_name(value);
-      if (!codeset.empty()) return std::string(codeset);
-      break;
-    }
+    const std::string_view codeset = codeset_in_locale_name(name);
+    if (!codeset.empty()) return std::string(codeset);
   }
   return nl_langinfo(CODESET);
 }
