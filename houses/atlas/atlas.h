@@ -110,6 +110,19 @@ class Atlas {
   // The place a user means by `text` (see Pick).
   Pick pick(std::string_view text) const;
 
+  // What a search box offers while the user types: the places with a name
+  // that begins with `text`, whole words or not ("krak": Kraków, Krakowiec),
+  // a place named by exactly the text first, then by its other names, then
+  // the rest; within each, most populous first. A qualifier after a comma
+  // narrows as in find(). At most `limit` of them; nothing for an empty
+  // text.
+  std::vector<Candidate> complete(std::string_view text, std::size_t limit = 10) const;
+
+  // The shortest text that pick() takes as `place` and nothing else, with
+  // no note: its name, else "name, region", else "name, country", else
+  // its id.
+  std::string picking_text(const Place& place) const;
+
  private:
   static std::variant<Atlas, AtlasError> take(std::shared_ptr<detail::AtlasData> data);
   std::shared_ptr<const detail::AtlasData> data_;

@@ -70,11 +70,10 @@ struct Hit {
   std::uint32_t population;
 };
 
-// Every key whose folded name is `name`, or whose ordinary name begins
-// with it as whole words: one binary search, then the run of keys after it.
-void collect(const AtlasData& data, std::string_view name, std::vector<Hit>& hits) {
+// The first key not below `name` (a binary search).
+std::uint32_t first_key_from(const AtlasData& data, std::string_view name) {
   std::uint32_t low = 0, high = data.key_count;
-  while (low < high) {  // the first key not below `name`
+  while (low < high) {
     const std::uint32_t middle = low + (high - low) / 2;
     if (data.text_at(data.key(middle) + kKeyNameAt) < name) {
       low = middle + 1;
@@ -82,7 +81,13 @@ void collect(const AtlasData& data, std::string_view name, std::vector<Hit>& hit
       high = middle;
     }
   }
-  for (std::uint32_t i = low; i < data.key_count; ++i) {
+  return low;
+}
+
+// Every key whose folded name is `name`, or whose ordinary name begins
+// with it as whole words: the run of keys from the first not below it.
+void collect(const AtlasData& data, std::string_view name, std::vector<Hit>& hits) {
+  for (std::uint32_t i = first_key_from(data, name); i < data.key_count; ++i) {
     const std::string_view key = data.text_at(data.key(i) + kKeyNameAt);
     if (!key.starts_with(name)) break;
     const bool other = (read_u32(data.key(i) + kKeyPlaceAt) & kOtherName) != 0;
@@ -94,6 +99,21 @@ void collect(const AtlasData& data, std::string_view name, std::vector<Hit>& hit
     } else {
       continue;  // "krakowiec" does not begin with the word "krakow"
     }
+    const std::uint32_t place = read_u32(data.key(i) + kKeyPlaceAt) & ~kOtherName;
+    hits.push_back({place, match, read_u32(data.place(place) + kPlacePopulationAt)});
+  }
+}
+
+// As collect(), for a search as one types: every ordinary name that begins
+// with `name`, whole words or not, and the other names equal to it.
+void collect_beginnings(const AtlasData& data, std::string_view name, std::vector<Hit>& hits) {
+  for (std::uint32_t i = first_key_from(data, name); i < data.key_count; ++i) {
+    const std::string_view key = data.text_at(data.key(i) + kKeyNameAt);
+    if (!key.starts_with(name)) break;
+    const bool other = (read_u32(data.key(i) + kKeyPlaceAt) & kOtherName) != 0;
+    const bool whole = key.size() == name.size();
+    if (other && !whole) continue;  // other names begin with too much
+    const Match match = !whole ? Match::name_begins : other ? Match::other_name : Match::name;
     const std::uint32_t place = read_u32(data.key(i) + kKeyPlaceAt) & ~kOtherName;
     hits.push_back({place, match, read_u32(data.place(place) + kPlacePopulationAt)});
   }
@@ -137,8 +157,11 @@ bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+using Collector = void (*)(const AtlasData&, std::string_view, std::vector<Hit>&);
+
 // All hits of "name[, qualifier]" or of a place id, ordered.
-std::vector<Hit> search(const AtlasData& data, std::string_view text) {
+std::vector<Hit> search(const AtlasData& data, std::string_view text,
+                        Collector collect_names = collect) {
   std::vector<Hit> hits;
   text = trim(text);
   if (all_digits(text)) {
@@ -150,7 +173,7 @@ std::vector<Hit> search(const AtlasData& data, std::string_view text) {
   const std::string qualifier =
       comma == std::string_view::npos ? std::string() : fold_name(text.substr(comma + 1));
   if (name.empty()) return hits;
-  collect(data, name, hits);
+  collect_names(data, name, hits);
   if (!qualifier.empty()) {
     std::erase_if(hits, [&](const Hit& hit) { return !qualifies(data, hit.place, qualifier); });
   }
@@ -200,6 +223,31 @@ Resolution Atlas::resolve(std::string_view text) const {
     ambiguous.candidates.push_back({place_of(*data_, hit->place), hit->match});
   }
   return ambiguous;
+}
+
+std::vector<Candidate> Atlas::complete(std::string_view text, std::size_t limit) const {
+  std::vector<Candidate> found;
+  if (!data_) return found;
+  for (const Hit& hit : search(*data_, text, collect_beginnings)) {
+    if (found.size() == limit) break;
+    found.push_back({place_of(*data_, hit.place), hit.match});
+  }
+  return found;
+}
+
+std::string Atlas::picking_text(const Place& place) const {
+  std::vector<std::string> texts = {place.name};
+  if (!place.region.empty()) texts.push_back(place.name + ", " + place.region);
+  texts.push_back(place.name + ", " + place.country);
+  for (const std::string& text : texts) {
+    const Pick chosen = pick(text);
+    const Place* taken = std::get_if<Place>(&chosen.resolution);
+    if (taken && taken->geonames_id == place.geonames_id && chosen.passed_over.empty() &&
+        !chosen.by_beginning) {
+      return text;
+    }
+  }
+  return std::to_string(place.geonames_id);
 }
 
 Pick Atlas::pick(std::string_view text) const {

@@ -265,3 +265,68 @@ TEST(AtlasLookup, PickAndFindAgree) {
 
 }  // namespace
 }  // namespace houses::atlas
+
+namespace houses::atlas {
+namespace {
+
+// The search as one types: names begun anywhere in their last word, the
+// place named exactly first, a qualifier narrowing, the limit kept.
+TEST(AtlasLookup, CompleteOffersNamesAsTheyAreTyped) {
+  struct Case {
+    const char* text;
+    std::uint32_t first_id;
+  };
+  // "Łód" is the whole name of Lod (Israel), which comes before Łódź.
+  const Case cases[] = {{"krak", 3094802},   {"KRAK", 3094802}, {"warsz", 756135},
+                        {"Łód", 294421},     {"lodz", 3093133}, {"Wiedeń", 2761369},
+                        {"3094802", 3094802}};
+  for (const Case& c : cases) {
+    const std::vector<Candidate> offered = real_atlas().complete(c.text, 10);
+    ASSERT_FALSE(offered.empty()) << c.text;
+    EXPECT_EQ(offered.front().place.geonames_id, c.first_id) << c.text;
+    EXPECT_LE(offered.size(), 10u);
+    for (std::size_t i = 1; i < offered.size(); ++i) {
+      EXPECT_GE(offered[i].match, offered[i - 1].match) << c.text << " " << i;
+      if (offered[i].match == offered[i - 1].match) {
+        EXPECT_LE(offered[i].place.population, offered[i - 1].place.population) << c.text;
+      }
+    }
+  }
+  // "krak" offers more than find(), which takes whole words only.
+  EXPECT_TRUE(real_atlas().find("krak").empty());
+  const std::vector<Candidate> narrowed = real_atlas().complete("Nowa Wie, małopolskie", 30);
+  ASSERT_GT(narrowed.size(), 1u);
+  for (const Candidate& c : narrowed) {
+    EXPECT_EQ(c.place.region, "małopolskie") << c.place.name;
+    EXPECT_EQ(c.place.name.rfind("Nowa Wie", 0), 0u) << c.place.name;
+  }
+  EXPECT_TRUE(real_atlas().complete("").empty());
+  EXPECT_TRUE(real_atlas().complete("Xyzzyqq").empty());
+  EXPECT_EQ(real_atlas().complete("Nowa", 3).size(), 3u);
+}
+
+// Whatever is offered can be given back to --place: the text picking_text()
+// makes is taken as that very place, with no note, and is the plain name
+// wherever the name alone says it.
+TEST(AtlasLookup, PickingTextNamesThePlaceOffered) {
+  EXPECT_EQ(real_atlas().picking_text(std::get<Place>(real_atlas().resolve("Kraków"))), "Kraków");
+  std::set<std::string> forms;
+  for (const char* text : {"Nowa Wieś", "Osiek", "Paris", "Krak", "Buenos", "Frankfurt"}) {
+    for (const Candidate& offered : real_atlas().complete(text, 15)) {
+      const std::string picking = real_atlas().picking_text(offered.place);
+      const Pick pick = real_atlas().pick(picking);
+      const Place* taken = std::get_if<Place>(&pick.resolution);
+      ASSERT_NE(taken, nullptr) << picking;
+      EXPECT_EQ(taken->geonames_id, offered.place.geonames_id) << picking;
+      EXPECT_TRUE(pick.passed_over.empty()) << picking;
+      EXPECT_FALSE(pick.by_beginning) << picking;
+      forms.insert(picking.find(',') != std::string::npos                         ? "qualified"
+                   : picking.find_first_not_of("0123456789") == std::string::npos ? "id"
+                                                                                  : "name");
+    }
+  }
+  EXPECT_EQ(forms, (std::set<std::string>{"name", "qualified", "id"}));
+}
+
+}  // namespace
+}  // namespace houses::atlas
