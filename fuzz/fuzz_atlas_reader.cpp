@@ -1,7 +1,8 @@
 // Fuzz target: arbitrary bytes as an atlas file. The reader must refuse
 // anything it cannot use without crashing, and whatever it accepts must
 // answer lookups with places inside their sections: coordinates in range,
-// no more candidates than asked for. Each input is read as it is (so that
+// no more candidates than asked for, and each place offered as one types
+// picked again by its picking text. Each input is read as it is (so that
 // the checksum refuses it) and again with its checksum made right (so that
 // the layout checks behind it are reached). Name folding is checked on the
 // input's last bytes as a typed name.
@@ -54,6 +55,16 @@ void check_lookups(const Atlas& atlas, std::string_view text) {
     const std::vector<Candidate> found = atlas.find(query, 5);
     if (found.size() > 5) fail("more candidates than the limit");
     for (const Candidate& candidate : found) check_place(candidate.place);
+    const std::vector<Candidate> offered = atlas.complete(query, 5);
+    if (offered.size() > 5) fail("more places offered than the limit");
+    for (const Candidate& candidate : offered) {
+      check_place(candidate.place);
+      const Pick picked = atlas.pick(atlas.picking_text(candidate.place));
+      const auto* place = std::get_if<Place>(&picked.resolution);
+      if (place == nullptr || place->geonames_id != candidate.place.geonames_id) {
+        fail("the picking text of an offered place picks another");
+      }
+    }
     const Resolution resolved = atlas.resolve(query);
     if (const auto* place = std::get_if<Place>(&resolved)) check_place(*place);
     if (const auto* ambiguous = std::get_if<Ambiguous>(&resolved)) {
