@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aspects/aspekty.h"
+#include "text/text.h"
 
 using namespace houses::aspects;
 
@@ -25,7 +26,7 @@ void check(bool condition) {
 std::string shortest(double value) {
   char buffer[512];
   return std::string(
-      buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+      buffer, houses::text::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "aspects/aspekty.h"
+#include "text/text.h"
 
 namespace houses::aspects {
 namespace {
@@ -42,7 +43,7 @@ std::optional<double> degrees(std::string_view text) {
   }
   if (digits == 0 || points > 1 || text.front() == '.' || text.back() == '.') return std::nullopt;
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = text::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }

@@ -28,7 +28,7 @@ void append_clock_part(std::string& out, float value) {
 void append_clock_number(std::string& out, float value) {
   char digits[64];
   const auto result =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+      text::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
   out.append(digits, result.ptr);
 }
 

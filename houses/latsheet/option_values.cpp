@@ -1,4 +1,5 @@
 #include "latsheet/option_values.h"
+#include "text/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -46,7 +47,7 @@ std::optional<DegreeRange> parse_degree_range(std::string_view text, int lowest,
 std::optional<double> parse_obliquity_degrees(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  const auto [stop, error] = text::from_chars(text.data(), end, value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   if (!std::isfinite(value) || !(value > 0 && value < 90)) return std::nullopt;
   return value;

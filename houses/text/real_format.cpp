@@ -35,7 +35,7 @@ Decimal exact_decimal(double magnitude) {
   // "d.ddd…e-ddd": one digit, the point, the rest of the digits, the exponent.
   std::array<char, kAllDigits + 16> text;
   [[maybe_unused]] const auto [end, error] =
-      std::to_chars(text.data(), text.data() + text.size(), magnitude,
+      to_chars(text.data(), text.data() + text.size(), magnitude,
                     std::chars_format::scientific, kAllDigits - 1);
   assert(error == std::errc{});
   const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));

@@ -6,11 +6,53 @@
 #pragma once
 
 #include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace houses::text {
+
+// ------------------------------------------- floating numbers and chars
+
+// std::to_chars and std::from_chars of a double or a float, with the same
+// arguments and the same results: the standard library's own where it has
+// them, and where it lacks them (an older libc++, Emscripten's), the same
+// texts from {fmt}'s shortest formatting and fast_float's reading
+// (detail/floating_chars.cpp). Integers take std:: directly.
+namespace detail {
+std::to_chars_result formatted_chars(char* first, char* last, double value);
+std::to_chars_result formatted_chars(char* first, char* last, float value);
+std::to_chars_result formatted_chars(char* first, char* last, double value,
+                                     std::chars_format format);
+std::to_chars_result formatted_chars(char* first, char* last, float value,
+                                     std::chars_format format);
+std::to_chars_result formatted_chars(char* first, char* last, double value,
+                                     std::chars_format format, int precision);
+std::from_chars_result read_chars(const char* first, const char* last, double& value,
+                                  std::chars_format format);
+std::from_chars_result read_chars(const char* first, const char* last, float& value,
+                                  std::chars_format format);
+}  // namespace detail
+
+template <std::floating_point T, class... Format>
+inline std::to_chars_result to_chars(char* first, char* last, T value, Format... format) {
+#if HOUSES_FLOATING_TO_CHARS_BY_FMT
+  return detail::formatted_chars(first, last, value, format...);
+#else
+  return std::to_chars(first, last, value, format...);
+#endif
+}
+
+template <std::floating_point T>
+inline std::from_chars_result from_chars(const char* first, const char* last, T& value,
+                                         std::chars_format format = std::chars_format::general) {
+#if HOUSES_FLOATING_FROM_CHARS_BY_FAST_FLOAT
+  return detail::read_chars(first, last, value, format);
+#else
+  return std::from_chars(first, last, value, format);
+#endif
+}
 
 // ---------------------------------------------------------------- UTF-8
 
@@ -87,10 +129,10 @@ inline constexpr std::size_t kMaxShortestLength = 24;
 // Not-a-number and the infinities, which have no such text in JSON or CSV,
 // are the caller's to avoid.
 inline char* put_shortest(char* at, double value) {
-  return std::to_chars(at, at + kMaxShortestLength, value).ptr;
+  return to_chars(at, at + kMaxShortestLength, value).ptr;
 }
 inline char* put_shortest(char* at, float value) {
-  return std::to_chars(at, at + kMaxShortestLength, value).ptr;
+  return to_chars(at, at + kMaxShortestLength, value).ptr;
 }
 
 inline void append_shortest(std::string& out, double value) {

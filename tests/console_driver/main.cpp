@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "text/text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string hex_bytes(const std::string& bytes) {
 
 std::string shortest(float value) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = houses::text::to_chars(text, text + sizeof text, value);
   return std::string(text, result.ptr);
 }
 

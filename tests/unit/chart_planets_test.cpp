@@ -20,6 +20,7 @@
 #include "core/notation.h"
 #include "cuspreport/summary.h"
 #include "files/text_stream.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -232,7 +233,7 @@ TEST(ChartPlanets, CsvColumnsPerBody) {
     }
     double longitude = 0;
     const std::string& text = values[first + 3 * i];
-    std::from_chars(text.data(), text.data() + text.size(), longitude);
+    text::from_chars(text.data(), text.data() + text.size(), longitude);
     EXPECT_EQ(longitude, body.longitude);
     EXPECT_EQ(values[first + 3 * i + 1], std::to_string(chart.planets->placements[i]->house));
     EXPECT_EQ(values[first + 3 * i + 2], std::to_string(chart.planets->placements[i]->dwada));

@@ -11,6 +11,7 @@
 #include "chart/chart.h"
 #include "chart/chart_csv.h"
 #include "chart/chart_json.h"
+#include "text/text.h"
 
 namespace houses {
 namespace {
@@ -31,7 +32,7 @@ BirthRecord buenos_aires() {
 
 std::string shortest_text(double value) {
   char digits[32];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  return std::string(digits, text::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 // The values of a chart in the order the JSON keys and CSV columns give them.

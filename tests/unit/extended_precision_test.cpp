@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include "ext_testing.h"
@@ -50,7 +51,12 @@ TEST(ExtendedPrecision, MainThreadRoundsToSixtyFourBits) { expect_extended(obser
 TEST(ExtendedPrecision, HelperThreadsRoundToSixtyFourBits) {
   for (bool batch : {false, true}) {
     Observed seen{};
-    std::thread worker = houses::start_helper_thread([&seen] { seen = observe(); }, batch);
+    std::thread worker;
+    try {
+      worker = houses::start_helper_thread([&seen] { seen = observe(); }, batch);
+    } catch (const std::system_error&) {
+      GTEST_SKIP() << "this build starts no threads";  // WebAssembly without them
+    }
     worker.join();
     expect_extended(seen);
   }

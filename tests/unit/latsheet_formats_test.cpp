@@ -13,6 +13,7 @@
 #include "latsheet/section.h"
 #include "latsheet/table_run.h"
 #include "table_text_reader.h"
+#include "text/text.h"
 
 namespace houses::latsheet {
 namespace {
@@ -44,7 +45,7 @@ std::vector<Section> computed_sections() {
 
 double exact_number(std::string_view field) {
   double value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  const auto [end, error] = text::from_chars(field.data(), field.data() + field.size(), value);
   EXPECT_TRUE(error == std::errc() && end == field.data() + field.size()) << field;
   return value;
 }

@@ -166,9 +166,6 @@ enum class Kind {
   to_integer,
   from_integer
 };
-constexpr Kind kKinds[] = {Kind::add,         Kind::subtract,   Kind::multiply,    Kind::divide,
-                           Kind::sqrt,        Kind::compare,    Kind::to_double,   Kind::to_float,
-                           Kind::from_double, Kind::to_integer, Kind::from_integer};
 const char* name(Kind k) {
   constexpr const char* kNames[] = {"add",         "subtract",   "multiply",    "divide",
                                     "sqrt",        "compare",    "to_double",   "to_float",
@@ -262,6 +259,10 @@ Outcome soft_operation(Kind kind, Random& r) {
 }
 
 #if HAVE_X87
+constexpr Kind kKinds[] = {Kind::add,         Kind::subtract,   Kind::multiply,    Kind::divide,
+                           Kind::sqrt,        Kind::compare,    Kind::to_double,   Kind::to_float,
+                           Kind::from_double, Kind::to_integer, Kind::from_integer};
+
 long double hard(const Bits& b) {
   long double x = 0;
   unsigned char bytes[sizeof x] = {};

@@ -16,7 +16,7 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 set(unit_sources angle_units_test.cpp aspekty_test.cpp atlas_lookup_test.cpp atlas_reader_test.cpp
   chart_angles_test.cpp chart_planets_test.cpp chart_writers_test.cpp compute_chart_test.cpp
   csv_reader_test.cpp cuspreport_options_test.cpp dialog_test.cpp dwady_test.cpp
-  elementary_kernels_test.cpp extended_precision_test.cpp fast_tables_test.cpp field_values_test.cpp
+  elementary_kernels_test.cpp extended_precision_test.cpp fast_tables_test.cpp field_values_test.cpp floating_chars_test.cpp
   house_division_bitwise_test.cpp house_division_meaning_test.cpp house_division_test.cpp
   julian_day_test.cpp label_spread_test.cpp latsheet_formats_test.cpp latsheet_hemispheres_test.cpp
   latsheet_options_test.cpp latsheet_threads_test.cpp literal_division.cpp name_folding_test.cpp

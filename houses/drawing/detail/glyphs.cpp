@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "drawing/detail/svg_text.h"
+#include "text/text.h"
 
 namespace houses::drawing::detail {
 namespace {
@@ -21,7 +22,7 @@ std::string reference(std::string_view name) { return "#glyph-" + std::string(na
 void append_scale(std::string& out, double value) {
   char buffer[64];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+      text::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
   out.append(buffer, result.ptr);
 }
 

@@ -14,7 +14,7 @@ void append_number(std::string& out, double value) {
   // before the point), so that to_chars cannot fail.
   char buffer[320];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+      text::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   if (text == "-0.00") text = "0.00";
   out.append(text);

@@ -125,9 +125,11 @@ bool OutputFile::write(std::string_view bytes) {
       if (errno == EINTR) continue;
       return fail();
     }
+#if defined(__linux__)
     if (write_back_early_) {
       sync_file_range(fd_, static_cast<off_t>(written_), written, SYNC_FILE_RANGE_WRITE);
     }
+#endif
     written_ += static_cast<std::uint64_t>(written);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -136,7 +138,13 @@ bool OutputFile::write(std::string_view bytes) {
 
 void OutputFile::write_back_early(std::uint64_t expected_size) {
   if (fd_ < 0 || temp_path_.empty()) return;
+  // fallocate and sync_file_range are Linux's own (WebAssembly's POSIX
+  // layer has neither): elsewhere the file is written the ordinary way.
+#if defined(__linux__)
   fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(expected_size));
+#else
+  (void)expected_size;
+#endif
   write_back_early_ = true;
 }
 

@@ -10,6 +10,7 @@ namespace houses {
 
 namespace {
 
+#if defined(__linux__)
 // The helpers' stacks: their work needs little, and stacks of the default
 // size (that of the main thread, often 8 MiB) are mapped and unmapped anew
 // for every thread, which every other running thread then has to notice.
@@ -29,6 +30,9 @@ void use_small_stacks() {
   }();
   (void)done;
 }
+#else
+void use_small_stacks() {}  // the defaults of a system without these calls
+#endif
 
 }  // namespace
 
@@ -43,10 +47,14 @@ std::thread start_helper_thread(std::function<void()> work, bool batch) {
   // The new thread inherits the mask that is in force while it is created.
   pthread_sigmask(SIG_BLOCK, &blocked, &old);
   std::thread thread([work = std::move(work), batch] {
+#if defined(__linux__)
     if (batch) {
       sched_param no_priority{};
       pthread_setschedparam(pthread_self(), SCHED_BATCH, &no_priority);
     }
+#else
+    (void)batch;
+#endif
     work();
   });
   pthread_sigmask(SIG_SETMASK, &old, nullptr);

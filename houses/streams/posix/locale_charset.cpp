@@ -15,6 +15,10 @@ namespace {
 std::string through_iconv(std::string_view utf8_text, std::string_view codeset) {
   const std::string target = std::string(codeset) + "//TRANSLIT";
   iconv_t converter = iconv_open(target.c_str(), "UTF-8");
+  // musl's iconv (WebAssembly's C library) knows no //TRANSLIT: the set alone.
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    converter = iconv_open(std::string(codeset).c_str(), "UTF-8");
+  }
   if (converter == reinterpret_cast<iconv_t>(-1)) return utf8_to_mazovia(utf8_text);
 
   std::string converted;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 
@@ -67,6 +68,15 @@ TEST(Charset, WhatMazoviaCannotShowBecomesAQuestionMark) {
   }
 }
 
+// Whether the C library's iconv has ISO-8859-2 (Emscripten's has only a
+// few character sets; the console then falls back to Mazovia).
+bool iconv_has_iso_8859_2() {
+  const iconv_t converter = iconv_open("ISO-8859-2", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(converter);
+  return true;
+}
+
 TEST(Charset, ChoiceOfConversionFollowsTheCodesetName) {
   const std::string text = "zażółć";
   const std::string mazovia = "za\xa7\xa2\x92\x8d";
@@ -80,7 +90,7 @@ TEST(Charset, ChoiceOfConversionFollowsTheCodesetName) {
       {"ANSI_X3.4-1968", mazovia},
       {"", mazovia},
       {"NO-SUCH-CHARACTER-SET", mazovia},
-      {"ISO-8859-2", "za\xbf\xf3\xb3\xe6"},
+      {"ISO-8859-2", iconv_has_iso_8859_2() ? "za\xbf\xf3\xb3\xe6" : mazovia},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codeset);
@@ -89,12 +99,14 @@ TEST(Charset, ChoiceOfConversionFollowsTheCodesetName) {
 }
 
 TEST(Charset, PolishInIso88592ThroughIconv) {
+  if (!iconv_has_iso_8859_2()) GTEST_SKIP() << "no ISO-8859-2 in this C library's iconv";
   EXPECT_EQ(
       to_console_charset("zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "ISO-8859-2"),
       "za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1 ja\xbc\xf1 ZA\xaf\xd3\xa3\xc6 G\xca\xa6L\xa1 JA\xac\xd1");
 }
 
 TEST(Charset, Iso88592GoesOnAfterWhatItCannotShow) {
+  if (!iconv_has_iso_8859_2()) GTEST_SKIP() << "no ISO-8859-2 in this C library's iconv";
   // Greek has no form in ISO-8859-2, transliterated or not, and a broken
   // sequence is no character at all: the conversion goes on after each.
   const std::string converted = to_console_charset("Ω ą \xc5 ł", "ISO-8859-2");
