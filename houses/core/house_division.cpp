@@ -1,5 +1,6 @@
 #include "core/house_division.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -22,12 +23,16 @@ constexpr double kHalfPi9 = 1.570796327;
 double plus(double a, double b) { return static_cast<double>(ext{a} + b); }
 double minus(double a, double b) { return static_cast<double>(ext{a} - b); }
 
-}  // namespace
-
-double Angle(double x, double y) {
+// Angle in two steps, so that many atan calls can be made together: the
+// ratio whose atan it takes (0 when x or y is 0, where it takes none), and
+// the angle from that atan.
+double angle_ratio(double x, double y) {
+  return x != 0 && y != 0 ? static_cast<double>(ext{y} / x) : 0;
+}
+double angle_from(double x, double y, double atan_of_ratio) {
   double a;
   if (x != 0 && y != 0) {
-    a = rounded::atan(static_cast<double>(ext{y} / x));
+    a = atan_of_ratio;
   } else if (x != 0) {
     a = x < 0 ? kPi : 0;
   } else {
@@ -37,6 +42,10 @@ double Angle(double x, double y) {
   if (y < 0) a = plus(a, kPi);
   return a;
 }
+
+}  // namespace
+
+double Angle(double x, double y) { return angle_from(x, y, rounded::atan(angle_ratio(x, y))); }
 
 RamcTerms ramc_terms(double RAMC, ext E) {
   RamcTerms t;
@@ -89,121 +98,187 @@ Division divide_houses(double RAMC, double szer_geogr, ext E, int N, double step
 
 namespace {
 
-Division divide_points(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
-                       double step, int every, std::span<double> domy) {
-  assert(N >= 1 && N <= kMaxPoints);
-  assert(every >= 1);
-  assert(domy.size() >= static_cast<std::size_t>(2 * N));
+// Latitudes divided together: every stage of the construction is taken for
+// all of them before the next, so that the calls of a stage, independent of
+// one another, overlap (every value is the same double as when each latitude
+// is divided from start to end before the next).
+constexpr int kBlock = 16;
+
+// f applied to each of the first n values, in place.
+void each(double (*f)(double), double* values, int n) {
+  for (int k = 0; k < n; ++k) values[k] = f(values[k]);
+}
+
+// Only every `every`-th point goes on past its arc: M points of each latitude.
+void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latitudes, int N,
+                  double step, int every, std::span<double> domy, std::span<Division> divisions) {
+  const int n = static_cast<int>(latitudes.size());
   const double cosE = at_ramc.cosE;
+  double v[kBlock];  // each stage's arguments, then its results
 
   // Ascendant and descendant.
-  double Asc =
-      Angle(static_cast<double>(at_ramc.ramc_term - ext{at_latitude.tan_szer} * at_ramc.sinE),
-            at_ramc.cosRAMC);
-  Asc = degrees_from_radians(Asc);
-  if (Asc >= 360) Asc = minus(Asc, 360);
-  if (Asc < 0) Asc = plus(Asc, 360);
-  double Desc = plus(Asc, 180);
-  if (Desc >= 360) Desc = minus(Desc, 360);
-
-  // Half turn: start the construction from whichever of ascendant and
-  // descendant lies in the first half circle.
-  std::int16_t half_turn = 0;
-  if (Desc >= 180) {
-    Desc = Asc;
-    half_turn = 1;
+  double x[kBlock];
+  for (int k = 0; k < n; ++k) {
+    x[k] = static_cast<double>(at_ramc.ramc_term - ext{latitudes[k].tan_szer} * at_ramc.sinE);
+    v[k] = angle_ratio(x[k], at_ramc.cosRAMC);
   }
-  const RamcTerms::Start& start = at_ramc.start[half_turn];
-  const double RAMC = start.RAMC;
-  const double MC = start.MC;
-  Desc = radians_from_degrees(Desc);
+  each(rounded::atan, v, n);
+  const RamcTerms::Start* start[kBlock];
+  double Desc[kBlock];
+  ext arc_to_mc[kBlock];
+  for (int k = 0; k < n; ++k) {
+    double Asc = degrees_from_radians(angle_from(x[k], at_ramc.cosRAMC, v[k]));
+    if (Asc >= 360) Asc = minus(Asc, 360);
+    if (Asc < 0) Asc = plus(Asc, 360);
+    Desc[k] = plus(Asc, 180);
+    if (Desc[k] >= 360) Desc[k] = minus(Desc[k], 360);
+
+    // Half turn: start the construction from whichever of ascendant and
+    // descendant lies in the first half circle.
+    std::int16_t half_turn = 0;
+    if (Desc[k] >= 180) {
+      Desc[k] = Asc;
+      half_turn = 1;
+    }
+    start[k] = &at_ramc.start[half_turn];
+    divisions[k] = {half_turn, start[k]->RAMC_back};
+    Desc[k] = radians_from_degrees(Desc[k]);
+    // Ecliptic arc from the descendant to MC, unreduced.
+    arc_to_mc[k] = ext{start[k]->MC} - Desc[k];
+    v[k] = static_cast<double>(arc_to_mc[k]);
+  }
 
   // BETA: arc of the horizon from the descendant to the meridian.
-  const ext arc_to_mc = ext{MC} - Desc;  // ecliptic arc from the descendant to MC, unreduced
-  double BETA = rounded::asin(
-      static_cast<double>(ext{rounded::sin(static_cast<double>(arc_to_mc))} * start.sinFI));
-  if (BETA < 0) BETA = plus(BETA, kPi);
+  each(rounded::sin, v, n);
+  for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{v[k]} * start[k]->sinFI);
+  each(rounded::asin, v, n);
+  for (int k = 0; k < n; ++k) {
+    if (v[k] < 0) v[k] = plus(v[k], kPi);
+  }
 
   // b: arc of the vertical circle from the zenith through the descendant to
   // the equator, more than pi/2 when the crossing lies below the horizon.
-  double b = rounded::atan(static_cast<double>(ext{at_latitude.tan_szer} / rounded::cos(BETA)));
-  if (b < 0) b = plus(b, kPi);
-  if (arc_to_mc > kHalfPi && b < kHalfPi) b = minus(kPi, b);
-  if (arc_to_mc < kHalfPi && b > kHalfPi) b = minus(kPi, b);
+  each(rounded::cos, v, n);
+  for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{latitudes[k].tan_szer} / v[k]);
+  each(rounded::atan, v, n);
+  double b[kBlock];
+  for (int k = 0; k < n; ++k) {
+    b[k] = v[k];
+    if (b[k] < 0) b[k] = plus(b[k], kPi);
+    if (arc_to_mc[k] > kHalfPi && b[k] < kHalfPi) b[k] = minus(kPi, b[k]);
+    if (arc_to_mc[k] < kHalfPi && b[k] > kHalfPi) b[k] = minus(kPi, b[k]);
+    v[k] = b[k];
+  }
 
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
-  const double ALFA =
-      rounded::asin(static_cast<double>(ext{at_latitude.sin_szer} / rounded::sin(b)));
-  const double cosALFA = rounded::cos(ALFA);
-  double a = rounded::atan(static_cast<double>(ext{rounded::tan(b)} * cosALFA));
-  if (a < 0) a = plus(a, kPi);
-  const double z = minus(RAMC, a);
+  each(rounded::sin, v, n);
+  for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{latitudes[k].sin_szer} / v[k]);
+  each(rounded::asin, v, n);
+  each(rounded::cos, v, n);
+  double cosALFA[kBlock];
+  for (int k = 0; k < n; ++k) {
+    cosALFA[k] = v[k];
+    v[k] = b[k];
+  }
+  each(rounded::tan, v, n);
+  for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{v[k]} * cosALFA[k]);
+  each(rounded::atan, v, n);
+  double z[kBlock];
+  for (int k = 0; k < n; ++k) {
+    double a = v[k];
+    if (a < 0) a = plus(a, kPi);
+    z[k] = minus(start[k]->RAMC, a);
+    // From here b is the signed arc from the crossing to the current point,
+    // positive towards the zenith; the first point is the descendant (or,
+    // after the half turn, the ascendant).
+    b[k] = minus(b[k], kHalfPi9);
+  }
 
-  // From here b is the signed arc from the crossing to the current point,
-  // positive towards the zenith; the first point is the descendant (or, after
-  // the half turn, the ascendant).
-  b = minus(b, kHalfPi9);
-
-  // The points in stages, each stage's calls independent of one another, so
-  // that the processor can work on several at once (every value is the same
-  // double as when each point is taken from start to end before the next).
-  // Only every `every`-th point goes on past its arc: the M points taken.
-  double bs[kMaxPoints], tan_b[kMaxPoints], ra_tan[kMaxPoints];
-  ext ra[kMaxPoints];
-  int M = 0;
-  for (int i = 0, taken = 0; i < N; ++i) {
-    if (i == taken) {
-      bs[M++] = b;
-      taken += every;
+  // The points taken of every latitude, the j-th of latitude k at k * M + j
+  // (point j * every of the division).
+  const int M = (N + every - 1) / every;
+  const int points = n * M;
+  double bs[kBlock * kMaxPoints], tan_b[kBlock * kMaxPoints], w[kBlock * kMaxPoints];
+  ext ra[kBlock * kMaxPoints];
+  for (int k = 0; k < n; ++k) {
+    double arc = b[k];
+    for (int i = 0; i < N; ++i) {
+      if (i % every == 0) bs[k * M + i / every] = arc;
+      arc = plus(arc, step);
     }
-    b = plus(b, step);
   }
-  for (int i = 0; i < M; ++i) tan_b[i] = rounded::tan(bs[i]);  // the same in substeps 1 and 4
-  for (int i = 0; i < M; ++i) {
-    double a1 = rounded::atan(static_cast<double>(ext{tan_b[i]} * cosALFA));
-    if (a1 < 0 && bs[i] > 0) a1 = plus(a1, kPi);
-    ra[i] = ext{a1} + z;  // right ascension of the point, the same sum throughout
+  for (int p = 0; p < points; ++p) tan_b[p] = rounded::tan(bs[p]);  // the same in substeps 1 and 4
+  for (int p = 0; p < points; ++p) {
+    w[p] = static_cast<double>(ext{tan_b[p]} * cosALFA[p / M]);
   }
-  for (int i = 0; i < M; ++i) ra_tan[i] = rounded::tan(static_cast<double>(ra[i]));
-  double domy1[kMaxPoints];
-  for (int i = 0; i < M; ++i) {
-    double Dl = rounded::atan(static_cast<double>(ext{ra_tan[i]} / cosE));
-    if (ra[i] < kPi && Dl < 0) Dl = plus(Dl, kPi);
-    if (bs[i] > kPi && tan_b[i] > 0) Dl = plus(Dl, kPi);
-    if (ra[i] > kPi) {
+  each(rounded::atan, w, points);
+  for (int p = 0; p < points; ++p) {
+    double a1 = w[p];
+    if (a1 < 0 && bs[p] > 0) a1 = plus(a1, kPi);
+    ra[p] = ext{a1} + z[p / M];  // right ascension of the point, the same sum throughout
+    w[p] = static_cast<double>(ra[p]);
+  }
+  each(rounded::tan, w, points);
+  for (int p = 0; p < points; ++p) w[p] = static_cast<double>(ext{w[p]} / cosE);
+  each(rounded::atan, w, points);
+  for (int p = 0; p < points; ++p) {
+    double Dl = w[p];
+    if (ra[p] < kPi && Dl < 0) Dl = plus(Dl, kPi);
+    if (bs[p] > kPi && tan_b[p] > 0) Dl = plus(Dl, kPi);
+    if (ra[p] > kPi) {
       if (Dl < 0) Dl = plus(Dl, kPi);
       Dl = plus(Dl, kPi);
     }
-    domy1[i] = degrees_from_radians(Dl);
-  }
+    const double point = degrees_from_radians(Dl);
 
-  // Each half circle in its place, the other half 180 degrees on.
-  for (int j = 0; j < M; ++j) {
-    const int i = j * every;
-    double zmienna = plus(domy1[j], 180);
+    // Each half circle in its place, the other half 180 degrees on.
+    double zmienna = plus(point, 180);
     if (zmienna >= 360) zmienna = minus(zmienna, 360);
-    if (half_turn == 0) {
-      domy[N + i] = domy1[j];
-      domy[i] = zmienna;
+    const int k = p / M, i = p % M * every;
+    double* out = domy.data() + 2 * N * k;
+    if (divisions[k].half_turn == 0) {
+      out[N + i] = point;
+      out[i] = zmienna;
     } else {
-      domy[i] = domy1[j];
-      domy[N + i] = zmienna;
+      out[i] = point;
+      out[N + i] = zmienna;
     }
   }
-  return {half_turn, start.RAMC_back};
 }
 
 }  // namespace
 
+void divide_houses(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latitudes, int N,
+                   double step, std::span<double> domy, std::span<Division> divisions) {
+  assert(N >= 1 && N <= kMaxPoints);
+  assert(domy.size() >= 2 * static_cast<std::size_t>(N) * latitudes.size());
+  assert(divisions.size() >= latitudes.size());
+  for (std::size_t first = 0; first < latitudes.size(); first += kBlock) {
+    const std::size_t n = std::min<std::size_t>(kBlock, latitudes.size() - first);
+    divide_block(at_ramc, latitudes.subspan(first, n), N, step, 1,
+                 domy.subspan(2 * static_cast<std::size_t>(N) * first), divisions.subspan(first, n));
+  }
+}
+
 Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
                        double step, std::span<double> domy) {
-  return divide_points(at_ramc, at_latitude, N, step, 1, domy);
+  assert(domy.size() >= static_cast<std::size_t>(2 * N));
+  Division division;
+  divide_houses(at_ramc, std::span(&at_latitude, 1), N, step, domy, std::span(&division, 1));
+  return division;
 }
 
 Division divide_houses_every(double RAMC, double szer_geogr, ext E, int N, double step, int every,
                              std::span<double> domy) {
-  return divide_points(ramc_terms(RAMC, E), latitude_terms(szer_geogr), N, step, every, domy);
+  assert(N >= 1 && N <= kMaxPoints);
+  assert(every >= 1);
+  assert(domy.size() >= static_cast<std::size_t>(2 * N));
+  const LatitudeTerms at_latitude = latitude_terms(szer_geogr);
+  Division division;
+  divide_block(ramc_terms(RAMC, E), std::span(&at_latitude, 1), N, step, every, domy,
+               std::span(&division, 1));
+  return division;
 }
 
 }  // namespace houses

@@ -83,6 +83,13 @@ LatitudeTerms latitude_terms(double szer_geogr);
 Division divide_houses(const RamcTerms& at_ramc, const LatitudeTerms& at_latitude, int N,
                        double step, std::span<double> domy);
 
+// The divisions of many latitudes at one sidereal time, the same bit for bit
+// as one call for each: latitude k's 2*N points at domy[2*N*k ...], its flag
+// and RAMC at divisions[k]. Faster than one call for each, as the steps of
+// all of them are taken together.
+void divide_houses(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latitudes, int N,
+                   double step, std::span<double> domy, std::span<Division> divisions);
+
 // Only the points 0, every, 2 * every, ... of the division of N points (and
 // the points 180 degrees from them), each the very double the whole division
 // gives it: the arcs are still summed step by step through every point. The

@@ -1,5 +1,8 @@
 #include "latsheet/section.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/angle_units.h"
 #include "core/house_division.h"
 
@@ -28,11 +31,20 @@ void compute_section(const Grid& grid, std::span<const LatitudeTerms> rows, std:
   const RamcTerms at_ramc = ramc_terms(table_ramc(ramc), grid.E);
   section.ramc = ramc;
   section.rows.resize(rows.size());
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    Row& row = section.rows[k];
-    row.szerokosc = static_cast<std::int16_t>(grid.latitude.at(static_cast<int>(k)));
-    const Division division = divide_houses(at_ramc, rows[k], kHousePoints, kHouseStep, row.domy);
-    if (k == 0) section.hours = hours_of(division.RAMC);
+  // The rows a few at a time, each group's divisions taken together.
+  constexpr std::size_t kGroup = 16;
+  std::array<double, kGroup * 2 * kHousePoints> domy;
+  std::array<Division, kGroup> divisions;
+  for (std::size_t first = 0; first < rows.size(); first += kGroup) {
+    const std::size_t n = std::min(kGroup, rows.size() - first);
+    divide_houses(at_ramc, rows.subspan(first, n), kHousePoints, kHouseStep, domy, divisions);
+    for (std::size_t k = 0; k < n; ++k) {
+      Row& row = section.rows[first + k];
+      row.szerokosc = static_cast<std::int16_t>(grid.latitude.at(static_cast<int>(first + k)));
+      std::copy_n(domy.begin() + static_cast<std::ptrdiff_t>(2 * kHousePoints * k), row.domy.size(),
+                  row.domy.begin());
+    }
+    if (first == 0) section.hours = hours_of(divisions[0].RAMC);
   }
 }
 

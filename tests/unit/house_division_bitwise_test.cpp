@@ -1,9 +1,11 @@
 // The core's division, which takes the values shared by many latitudes from
 // terms computed once per sidereal time and per latitude, against the
 // division's literal steps: the same bits in every point, the flag and the
-// turned-back RAMC, for the table's 21,960 inputs and for random ones.
+// turned-back RAMC, for the table's 21,960 inputs and for random ones, one
+// latitude at a time and many in one call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +147,39 @@ TEST(PreparedDivision, EveryKthPointBitForBitOthersUntouched) {
       }
     }
     EXPECT_EQ(taken_points, 20000 * 2 * ((kDwadaPoints + every - 1) / every));
+  }
+}
+
+// Many latitudes in one call, more than the division takes together at a
+// time and a number that does not fill its last group, against one literal
+// division each.
+TEST(PreparedDivision, ManyLatitudesInOneCallBitForBit) {
+  std::mt19937_64 random(20270104);
+  std::uniform_real_distribution<double> ramc(0, 6.283185307179586);
+  std::uniform_real_distribution<double> latitude(-1.5533430342749532, 1.5533430342749532);
+  std::uniform_real_distribution<double> obliquity(0.38, 0.43);
+  for (const int N : {kHousePoints, kDwadaPoints}) {
+    const double step = N == kHousePoints ? kHouseStep : kDwadaStep;
+    for (int trial = 0; trial < 300; ++trial) {
+      const double RAMC = ramc(random);
+      const ext E = obliquity(random);
+      const int count = 1 + trial % 41;
+      std::vector<LatitudeTerms> latitudes;
+      for (int k = 0; k < count; ++k) latitudes.push_back(latitude_terms(latitude(random)));
+      std::vector<double> domy(static_cast<std::size_t>(2 * N * count), -1);
+      std::vector<Division> divisions(static_cast<std::size_t>(count));
+      divide_houses(ramc_terms(RAMC, E), latitudes, N, step, domy, divisions);
+      for (int k = 0; k < count; ++k) {
+        Outcome got;
+        got.domy.fill(-1);
+        got.division = divisions[static_cast<std::size_t>(k)];
+        std::copy_n(domy.begin() + 2 * N * k, 2 * N, got.domy.begin());
+        ASSERT_TRUE(same(literal(RAMC, latitudes[static_cast<std::size_t>(k)].szer_geogr, E, N,
+                                 step),
+                         got, N))
+            << "RAMC " << RAMC << " latitude " << k << " of " << count << " N " << N;
+      }
+    }
   }
 }
 
