@@ -46,14 +46,17 @@ bool round_if_certain(ext y, ext bound, double& result) {
   return true;
 }
 
-// The double nearest to hi + lo.
+// The double nearest to hi + lo. hi less nearest is exact, and so is its
+// distance from either midpoint (within a few thousand units of hi's last
+// place): when hi lies on a midpoint itself, which subnormal results make
+// common, the sign of lo decides, however small lo is.
 double round_pair(Pair y) {
   const double nearest = static_cast<double>(y.hi);
-  const ext above = (y.hi - nearest) + y.lo;  // y - nearest; the first difference is exact
+  const ext above = y.hi - nearest;
   const double up = std::nextafter(nearest, std::numeric_limits<double>::infinity());
   const double down = std::nextafter(nearest, -std::numeric_limits<double>::infinity());
-  if (above > (ext{up} - nearest) / 2) return up;
-  if (-above > (ext{nearest} - down) / 2) return down;
+  if ((above - (ext{up} - nearest) / 2) + y.lo > 0) return up;
+  if ((above + (ext{nearest} - down) / 2) + y.lo < 0) return down;
   return nearest;
 }
 
@@ -254,6 +257,40 @@ double asin_positive(double a) {
   return round_pair(a <= s.hi ? atan_kernel(pa / s) : kHalfPi - atan_kernel(s / pa));
 }
 
+// atan2 of b >= 0 and a >= 0, finite, not both zero, with the smaller over
+// the larger as the argument of atan, for a point on the right (x > 0) or
+// on the left. With r the ratio (rounded once, within 2^-64 of itself, which
+// moves atan r by as little relatively) and a = atan r within 2^-61 of
+// itself, the results below are within 2^-60: pi - a (at least 3a) and
+// pi/2 +- a (at least a) add at most their constants' and their own
+// rounding, 2^-63 each.
+constexpr ext kAtan2Bound = 0x1p-60_ext;
+constexpr Pair kPiPair = {2 * detail::kHalfPiHi, 2 * detail::kHalfPiMid};
+
+double atan2_of_magnitudes(double b, double a, bool left) {
+  double result;
+  if (b <= a) {  // atan(b / a), or pi less it on the left
+    const ext t = ext{b} / a;
+    const ext y = left ? kPiPair.hi - atan_kernel(t) : atan_kernel(t);
+    if (round_if_certain(y, kAtan2Bound, result)) return result;
+    const Pair tp = Pair{b, 0} / Pair{a, 0};
+    return round_pair(left ? kPiPair - atan_kernel(tp) : atan_kernel(tp));
+  }
+  // pi/2 less atan(a / b), or pi/2 and it on the left.
+  const ext t = ext{a} / b;
+  const ext y = left ? kHalfPi.hi + atan_kernel(t) : kHalfPi.hi - atan_kernel(t);
+  if (round_if_certain(y, kAtan2Bound, result)) return result;
+  const Pair tp = Pair{a, 0} / Pair{b, 0};
+  return round_pair(left ? kHalfPi + atan_kernel(tp) : kHalfPi - atan_kernel(tp));
+}
+
+// pi, pi/2, 3 pi/4 and pi/4, rounded to the nearest double: the results of
+// atan2 on the axes and for infinities.
+constexpr double kPiRounded = 0x1.921fb54442d18p+1;
+constexpr double kHalfPiRounded = 0x1.921fb54442d18p+0;
+constexpr double kThreeQuarterPiRounded = 0x1.2d97c7f3321d2p+1;
+constexpr double kQuarterPiRounded = 0x1.921fb54442d18p-1;
+
 }  // namespace
 
 double sin(double x) {
@@ -285,6 +322,22 @@ double asin(double x) {
   if (!(std::fabs(x) <= 1)) return std::numeric_limits<double>::quiet_NaN();
   if (std::fabs(x) < kTiny) return x;
   return odd(x, asin_positive);
+}
+
+double atan2(double y, double x) {
+  if (std::isnan(x) || std::isnan(y)) return x + y;
+  const bool left = std::signbit(x);
+  double magnitude;
+  if (std::isinf(y)) {
+    magnitude = !std::isinf(x) ? kHalfPiRounded : left ? kThreeQuarterPiRounded : kQuarterPiRounded;
+  } else if (y == 0 || std::isinf(x)) {
+    magnitude = left ? kPiRounded : 0.0;
+  } else if (x == 0) {
+    magnitude = kHalfPiRounded;
+  } else {
+    magnitude = atan2_of_magnitudes(std::fabs(y), std::fabs(x), left);
+  }
+  return std::copysign(magnitude, y);
 }
 
 }  // namespace houses::rounded

@@ -1,4 +1,4 @@
-// sin, cos, tan, atan and asin of a double, correctly rounded: the double
+// sin, cos, tan, atan, asin and atan2 of doubles, correctly rounded: the double
 // nearest to the exact value, the same on every system, C library and
 // processor. The C libraries' own functions differ from one another in the
 // last bit (and one C library picks a different code path by processor),
@@ -13,9 +13,19 @@
 // from that. The argument of sin, cos and tan is reduced modulo pi/2 with
 // 1280 bits of 2/pi, exact for every double.
 //
+// atan2(y, x), the direction of the point (x, y) in [-pi, pi], is atan of
+// the ratio of the smaller to the larger magnitude taken from pi/2 or pi
+// where the quadrant asks, in extended precision, then in a pair of extended
+// values where that leaves the rounding in doubt: the ratio is never
+// rounded to a double on the way.
+//
 // Special values as in C: NaN gives NaN, sin, cos and tan of an infinity
 // are NaN, atan of an infinity is +-pi/2 rounded, asin outside [-1, 1] is
-// NaN; the sign of zero is kept by the odd functions.
+// NaN; the sign of zero is kept by the odd functions. atan2 of zeros and
+// infinities is C's table: atan2(+-0, -0) = +-pi, atan2(+-0, +0) = +-0,
+// atan2(+-inf, -inf) = +-3pi/4, atan2(+-inf, +inf) = +-pi/4, atan2(+-y,
+// -inf) = +-pi and atan2(+-y, +inf) = +-0 for finite y > 0, atan2(+-inf, x)
+// = +-pi/2 for finite x, each rounded, the sign of the result y's.
 #pragma once
 
 namespace houses::rounded {
@@ -25,5 +35,6 @@ double cos(double x);
 double tan(double x);
 double atan(double x);
 double asin(double x);
+double atan2(double y, double x);
 
 }  // namespace houses::rounded

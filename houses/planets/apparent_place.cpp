@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angle_units.h"
+#include "core/rounded_math.h"
 #include "planets/detail/ephemeris.h"
 
 namespace houses::planets::detail {
@@ -44,10 +45,10 @@ EclipticPlace on_ecliptic(const Vector& direction, const Vector& velocity, const
   const Vector p = rotate(frame.to_true_ecliptic, direction);
   const Vector v = rotate(frame.to_true_ecliptic, velocity);
   const double xy2 = p[0] * p[0] + p[1] * p[1];
-  double longitude = std::atan2(p[1], p[0]) * kDegreesPerRadian;
+  double longitude = rounded::atan2(p[1], p[0]) * kDegreesPerRadian;
   if (longitude < 0) longitude += 360.0;
   if (longitude >= 360.0) longitude -= 360.0;
-  const double latitude = std::atan2(p[2], std::sqrt(xy2)) * kDegreesPerRadian;
+  const double latitude = rounded::atan2(p[2], std::sqrt(xy2)) * kDegreesPerRadian;
   const double speed = (p[0] * v[1] - p[1] * v[0]) / xy2 * kDegreesPerRadian + precession_rate;
   return {longitude, latitude, speed};
 }

@@ -1,4 +1,4 @@
-// sin, cos, tan, atan and asin against GNU MPFR's correctly rounded values
+// sin, cos, tan, atan, asin and atan2 against GNU MPFR's correctly rounded values
 // (MPFR rounds its 53-bit results itself): random arguments in the ranges
 // the house division uses, then the hard ones (neighbours of multiples of
 // pi/2, tiny and huge arguments, asin next to 1). Every result must be the
@@ -159,6 +159,121 @@ std::vector<double> hard_inverse_arguments(bool asin) {
     both.push_back(-x);
   }
   return both;
+}
+
+// atan2 against MPFR in the double format's exponent range, so that
+// subnormal results are rounded once, where the double has them.
+double nearest_atan2(double y, double x) {
+  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+  mpfr_set_emin(-1073);
+  mpfr_set_emax(1024);
+  mpfr_t a, b, out;
+  mpfr_inits2(53, a, b, out, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_d(a, y, MPFR_RNDN);
+  mpfr_set_d(b, x, MPFR_RNDN);
+  const int inexact = mpfr_atan2(out, a, b, MPFR_RNDN);
+  mpfr_subnormalize(out, inexact, MPFR_RNDN);
+  const double result = mpfr_get_d(out, MPFR_RNDN);
+  mpfr_clears(a, b, out, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  return result;
+}
+
+struct Point {
+  double y, x;
+};
+
+::testing::AssertionResult all_nearest_atan2(const std::vector<Point>& points) {
+  long misses = 0;
+  std::string first;
+  for (const Point& p : points) {
+    const double got = rounded::atan2(p.y, p.x);
+    const double expected = nearest_atan2(p.y, p.x);
+    if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(expected)) continue;
+    if (std::isnan(got) && std::isnan(expected)) continue;
+    if (++misses <= 5) {
+      char line[160];
+      std::snprintf(line, sizeof line, "\n  atan2(%a, %a) = %a, nearest is %a", p.y, p.x, got,
+                    expected);
+      first += line;
+    }
+  }
+  if (misses == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << misses << " of " << points.size() << " missed:" << first;
+}
+
+// Points with both coordinates uniform in [-r, r]: every quadrant, ratios
+// of every size near the axes.
+std::vector<Point> uniform_points(double r, std::uint64_t seed) {
+  const std::vector<double> ys = uniform(-r, r, seed), xs = uniform(-r, r, seed + 1000);
+  std::vector<Point> points;
+  for (std::size_t i = 0; i < ys.size(); ++i) points.push_back({ys[i], xs[i]});
+  return points;
+}
+
+// Positions as the planets give them: a distance from 0.002 to 50 in a
+// random direction, one coordinate much smaller than the other for a
+// latitude (z over the distance in the plane).
+std::vector<Point> planet_like_points(std::uint64_t seed) {
+  std::mt19937_64 generator(seed);
+  std::uniform_real_distribution<double> angle(-4, 4), scale(-9, 6), latitude(-0.15, 0.15);
+  std::vector<Point> points(static_cast<std::size_t>(random_count()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double r = std::exp2(scale(generator));
+    const double a = angle(generator);
+    points[i] =
+        i % 2 == 0 ? Point{r * std::sin(a), r * std::cos(a)} : Point{r * latitude(generator), r};
+  }
+  return points;
+}
+
+// Ratios next to the atan table's points (j/8) and to 1, where atan2 turns
+// from one ratio to the other; exponents far apart; subnormals; both signs
+// of each coordinate and the axes.
+std::vector<Point> hard_atan2_points() {
+  std::vector<Point> base;
+  for (int j = 1; j <= 8; ++j) {
+    for (double x : {1.0, 3.0, 0x1.fffffffffffffp-1, 1e-300, 1e300}) {
+      std::vector<double> ys;
+      add_neighbours(ys, j / 8.0 * x, 3);
+      for (double y : ys) {
+        base.push_back({y, x});
+        base.push_back({x, y});
+      }
+    }
+  }
+  for (int e = -1074; e <= 1023; e += 3) {
+    std::vector<double> ys;
+    add_neighbours(ys, std::ldexp(1.0, e), 1);
+    for (double y : ys) {
+      for (double x : {1.0, 0x1p-1022, 0x1p-1074, 0x1.fffffffffffffp+1023, 0.7}) {
+        base.push_back({y, x});
+        base.push_back({x, y});
+      }
+    }
+  }
+  for (int k = 1; k <= 2000; ++k) base.push_back({std::ldexp(k, -1074), 2.0});
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double a : {0.0, 1.0, inf, std::numeric_limits<double>::quiet_NaN()}) {
+    for (double b : {0.0, 2.5, inf}) {
+      base.push_back({a, b});
+      base.push_back({b, a});
+    }
+  }
+  std::vector<Point> points;
+  for (const Point& p : base) {
+    for (const double sy : {1.0, -1.0}) {
+      for (const double sx : {1.0, -1.0}) points.push_back({sy * p.y, sx * p.x});
+    }
+  }
+  return points;
+}
+
+TEST(RoundedMathAccuracy, Atan2) {
+  EXPECT_TRUE(all_nearest_atan2(uniform_points(2, 10)));
+  EXPECT_TRUE(all_nearest_atan2(planet_like_points(11)));
+  EXPECT_TRUE(all_nearest_atan2(hard_atan2_points()));
 }
 
 TEST(RoundedMathAccuracy, RandomArgumentsInTheDivisionsRanges) {

@@ -1,4 +1,4 @@
-// sin, cos, tan, atan and asin against their correctly rounded values
+// sin, cos, tan, atan, asin and atan2 against their correctly rounded values
 // (worked out to 200 bits elsewhere and written here in hexadecimal): rows
 // where C libraries miss the nearest double by one unit, arguments so large
 // that reducing them takes a thousand bits of 2/pi, arguments next to a
@@ -138,6 +138,59 @@ TEST(RoundedMath, ZerosKeepTheirSignAndWhatHasNoValueIsNan) {
   EXPECT_TRUE(std::isnan(rounded::asin(-2.0)));
 }
 
+struct Atan2Case {
+  double y, x, expected;
+};
+
+TEST(RoundedMath, Atan2InEveryQuadrantOnTheAxesAndAtTheEnds) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double pi = 0x1.921fb54442d18p+1, half_pi = 0x1.921fb54442d18p+0;
+  const Atan2Case cases[] = {
+      // Where a C library misses the nearest double, a row per quadrant and
+      // ratio on either side of 1.
+      {-0x1.08153272759aep+0, 0x1.18caf64b04a38p+0, -0x1.826d4e47c5c6ap-1},
+      {-0x1.dca459ce6c7e8p-2, 0x1.954c0a368f28cp+0, -0x1.24d02be604fadp-2},
+      {0x1.1c3763a44b7fep+0, 0x1.9b691833e341p-1, 0x1.e37b38e08b3edp-1},
+      {-0x1.284149d27b076p+0, 0x1.ab38cfc6b8dfp-3, -0x1.6477bf1fb3061p+0},
+      {0x1.d5c49c0297952p+0, -0x1.cd3d0bf4d5de2p+0, 0x1.2c6b94bb65d81p+1},
+      {0x1.fb369f3d88f4p+0, -0x1.7368a457b385cp-1, 0x1.ebf8cc38d6eep+0},
+      // Just below a subnormal midpoint: the nearest is the smaller one.
+      {0x0.0000000000003p-1022, 2.0, 0x0.0000000000001p-1022},
+      {1e-300, 1e300, 0.0},
+      {-1e-300, -1.0, -pi},
+      {1e300, 1e-300, half_pi},
+      {0x1p-1022, 0x0.0000000000001p-1022, 0x1.921fb54442d17p+0},
+      {1.0, 0x1.fffffffffffffp-1, 0x1.921fb54442d19p-1},
+      {-1.0, -1.0, -0x1.2d97c7f3321d2p+1},
+      {0x1.fffffffffffffp+1023, 0x1.fffffffffffffp+1023, 0x1.921fb54442d18p-1},
+      // C's table for zeros and infinities.
+      {0.0, 0.0, 0.0},
+      {-0.0, 0.0, -0.0},
+      {0.0, -0.0, pi},
+      {-0.0, -0.0, -pi},
+      {0.0, -3.0, pi},
+      {-0.0, 3.0, -0.0},
+      {2.0, 0.0, half_pi},
+      {-2.0, -0.0, -half_pi},
+      {5.0, -inf, pi},
+      {-5.0, inf, -0.0},
+      {inf, 7.0, half_pi},
+      {-inf, -7.0, -half_pi},
+      {inf, inf, 0x1.921fb54442d18p-1},
+      {-inf, -inf, -0x1.2d97c7f3321d2p+1},
+  };
+  for (const Atan2Case& c : cases) {
+    const double got = rounded::atan2(c.y, c.x);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(c.expected))
+        << "atan2(" << std::hexfloat << c.y << ", " << c.x << ") = " << got << ", nearest is "
+        << c.expected;
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(rounded::atan2(nan, 1.0)));
+  EXPECT_TRUE(std::isnan(rounded::atan2(1.0, nan)));
+  EXPECT_TRUE(std::isnan(rounded::atan2(inf, nan)));
+}
+
 // Across a sweep, the identities that hold exactly for correctly rounded
 // odd and even functions, and agreement with the C library to one unit.
 TEST(RoundedMath, SymmetricAndWithinOneUnitOfTheCLibrary) {
@@ -154,6 +207,11 @@ TEST(RoundedMath, SymmetricAndWithinOneUnitOfTheCLibrary) {
     const double a = x / 7.54;  // within [0, 1]
     EXPECT_LE(std::fabs(rounded::asin(a) - std::asin(a)),
               std::fabs(std::nextafter(std::asin(a), 2) - std::asin(a)));
+    // A direction round the circle, as the planets' positions take it.
+    const double y = std::sin(x * 1.7), z = std::cos(x * 1.7);
+    EXPECT_EQ(rounded::atan2(-y, z), -rounded::atan2(y, z));
+    EXPECT_LE(std::fabs(rounded::atan2(y, z) - std::atan2(y, z)),
+              std::fabs(std::nextafter(std::atan2(y, z), 4) - std::atan2(y, z)));
   }
 }
 

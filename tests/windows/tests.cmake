@@ -69,3 +69,9 @@ add_dependencies(golden_tests latsheet cuspreport)
 gtest_discover_tests(golden_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                      PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
                                 ENVIRONMENT "LC_ALL=pl_PL.UTF-8")
+
+# The digests of the full-precision outputs, as every build writes them
+# (under Wine, through CMAKE_CROSSCOMPILING_EMULATOR).
+include(${CMAKE_CURRENT_SOURCE_DIR}/golden/last_bit/tests.cmake)
+set_tests_properties(LastBit.TableCsv LastBit.BatchCsv LastBit.BatchCusps
+                     PROPERTIES FIXTURES_REQUIRED wine)

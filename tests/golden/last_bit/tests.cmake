@@ -46,3 +46,15 @@ houses_golden_check(LastBit.BatchCsv cuspreport - DIGEST batch_3000 STRIDE 500
 # takes from a division of the houses' first points only.
 houses_golden_check(LastBit.BatchCusps cuspreport - DIGEST batch_3000_cusps STRIDE 500
                     ARGS --batch @BIRTHS@ --format csv -q -o -)
+
+# The same bits need the programs to stay off the C library's transcendental
+# functions (planets/detail/erfa_math.h): read from their symbol tables,
+# where a program has one (ELF and PE; a WebAssembly module keeps no names,
+# and there the digests above are the check).
+if(NOT EMSCRIPTEN)
+  add_test(NAME LastBit.NoCLibraryTranscendentals
+           COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM}
+                   "-DPROGRAMS=$<TARGET_FILE:cuspreport>|$<TARGET_FILE:latsheet>"
+                   -P ${last_bit_dir}/c_library_symbols.cmake)
+  set_tests_properties(LastBit.NoCLibraryTranscendentals PROPERTIES LABELS golden)
+endif()
