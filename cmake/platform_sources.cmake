@@ -15,10 +15,17 @@ endfunction()
 
 # Fails the configuration when a .cpp file in `dir` (matching `pattern`) is
 # in none of the lists given: a test or a target added as a file but not
-# listed would otherwise silently not be built.
-#   houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "*.cpp" ${unit_sources} ...)
+# listed would otherwise silently not be built. A pattern that starts with
+# `**/` looks into every subfolder too (the unit tests mirror the folders of
+# the sources they test), and the files are then named by their paths
+# relative to `dir`.
+#   houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "**/*.cpp" ${unit_sources} ...)
 function(houses_check_listed dir pattern)
-  file(GLOB present RELATIVE ${dir} ${dir}/${pattern})
+  if(pattern MATCHES "^\\*\\*/(.*)$")
+    file(GLOB_RECURSE present RELATIVE ${dir} ${dir}/${CMAKE_MATCH_1})
+  else()
+    file(GLOB present RELATIVE ${dir} ${dir}/${pattern})
+  endif()
   foreach(file IN LISTS present)
     if(NOT file IN_LIST ARGN)
       message(FATAL_ERROR "${dir}/${file} is in no source list of ${CMAKE_CURRENT_LIST_FILE}")

@@ -18,24 +18,12 @@
 #include "celestial_sphere.h"
 #include "core/dwady.h"
 #include "core/house_division.h"
-#include "latsheet/grid.h"
+#include "program_divisions.h"
 
 namespace houses::testing {
 namespace {
 
 using std::numbers::pi;
-
-struct ProgramDivision {
-  const char* name;
-  int N;
-  double step;
-};
-
-// The two programs' divisions: dwady of 2.5 degrees and houses of 30.
-const ProgramDivision kDivisions[] = {
-    {"dwady", kDwadaPoints, kDwadaStep},
-    {"houses", latsheet::kHousePoints, latsheet::kHouseStep},
-};
 
 // The 2N points of the construction, laid out as the division lays out
 // domy: entry N + k is the k-th point from the descendant, entry k its

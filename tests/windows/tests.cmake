@@ -13,23 +13,35 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 # build machine, and make a FIFO), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
-set(unit_sources angle_units_test.cpp aspekty_test.cpp atlas_lookup_test.cpp atlas_reader_test.cpp
-  chart_angles_test.cpp chart_planets_test.cpp chart_writers_test.cpp compute_chart_test.cpp
-  csv_reader_test.cpp cuspreport_options_test.cpp dialog_test.cpp dwady_test.cpp
-  elementary_kernels_test.cpp extended_precision_test.cpp fast_tables_test.cpp field_values_test.cpp floating_chars_test.cpp
-  house_division_bitwise_test.cpp house_division_meaning_test.cpp house_division_test.cpp
-  julian_day_test.cpp label_spread_test.cpp latsheet_formats_test.cpp latsheet_hemispheres_test.cpp
-  latsheet_options_test.cpp latsheet_threads_test.cpp literal_division.cpp name_folding_test.cpp
-  notation_test.cpp number_entry_test.cpp old_clocks_test.cpp planets_delta_t_test.cpp
-  planets_placement_test.cpp planets_positions_test.cpp real_format_test.cpp report_text_test.cpp
-  rounded_math_test.cpp sidereal_time_test.cpp soft_extended_test.cpp text_stream_test.cpp text_test.cpp
-  time_windows_test.cpp wheel_text_test.cpp zones_test.cpp)
-set(unit_left_out atlas_file_test.cpp chart_svg_test.cpp cleanup_test.cpp svg_document.cpp
-  wheel_svg_test.cpp)
-houses_platform_sources(unit_platform POSIX posix/helper_thread_test.cpp
-  posix/locale_charset_test.cpp posix/replacement_path_test.cpp posix/test_platform.cpp WINDOWS
-  windows/code_page_test.cpp windows/output_file_test.cpp windows/test_platform.cpp)
-houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "*.cpp" ${unit_sources} ${unit_left_out})
+set(unit_sources
+  aspects/aspekty_test.cpp
+  atlas/atlas_lookup_test.cpp atlas/atlas_reader_test.cpp atlas/name_folding_test.cpp
+  chart/chart_angles_test.cpp chart/chart_planets_test.cpp chart/chart_writers_test.cpp
+  chart/compute_chart_test.cpp chart/report_text_test.cpp chart/time_windows_test.cpp
+  console/number_entry_test.cpp
+  core/angle_units_test.cpp core/dwady_test.cpp core/elementary_kernels_test.cpp
+  core/extended_precision_test.cpp core/fast_tables_test.cpp core/house_division_bitwise_test.cpp
+  core/house_division_meaning_test.cpp core/house_division_test.cpp core/julian_day_test.cpp
+  core/literal_division.cpp core/notation_test.cpp core/rounded_math_test.cpp
+  core/sidereal_time_test.cpp core/soft_extended_test.cpp
+  cuspreport/cuspreport_options_test.cpp cuspreport/dialog_test.cpp cuspreport/field_values_test.cpp
+  drawing/label_spread_test.cpp drawing/wheel_text_test.cpp
+  files/csv_reader_test.cpp files/text_stream_test.cpp
+  latsheet/latsheet_formats_test.cpp latsheet/latsheet_hemispheres_test.cpp
+  latsheet/latsheet_options_test.cpp latsheet/latsheet_threads_test.cpp
+  planets/planets_delta_t_test.cpp planets/planets_placement_test.cpp
+  planets/planets_positions_test.cpp
+  text/floating_chars_test.cpp text/real_format_test.cpp text/text_test.cpp
+  zones/old_clocks_test.cpp zones/zones_test.cpp)
+set(unit_left_out atlas/atlas_file_test.cpp chart/chart_svg_test.cpp drawing/wheel_svg_test.cpp
+  process/cleanup_test.cpp svg_document.cpp)
+set(unit_posix files/posix/replacement_path_test.cpp process/posix/helper_thread_test.cpp
+  streams/posix/locale_charset_test.cpp posix/test_platform.cpp)
+set(unit_windows files/windows/output_file_test.cpp streams/windows/code_page_test.cpp
+  windows/test_platform.cpp)
+houses_platform_sources(unit_platform POSIX ${unit_posix} WINDOWS ${unit_windows})
+houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "**/*.cpp" ${unit_sources} ${unit_left_out}
+                    ${unit_posix} ${unit_windows})
 list(TRANSFORM unit_sources PREPEND unit/)
 list(TRANSFORM unit_platform PREPEND unit/)
 add_executable(unit_tests ${unit_sources} ${unit_platform})

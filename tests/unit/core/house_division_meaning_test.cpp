@@ -15,21 +15,10 @@
 #include "core/dwady.h"
 #include "core/house_division.h"
 #include "ext_testing.h"
-#include "latsheet/grid.h"
+#include "program_divisions.h"
 
 namespace houses::testing {
 namespace {
-
-struct ProgramDivision {
-  const char* name;
-  int N;
-  double step;
-};
-
-const ProgramDivision kDivisions[] = {
-    {"dwady", kDwadaPoints, kDwadaStep},
-    {"houses", latsheet::kHousePoints, latsheet::kHouseStep},
-};
 
 // The point loop starts 1.570796327 (pi/2 to 9 decimals) below the equator
 // crossing and reaches the zenith after N/2 steps, short of it by this arc.
