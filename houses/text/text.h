@@ -150,6 +150,14 @@ inline std::string shortest(double value) {
   return text;
 }
 
+// `value` with `decimals` digits after the point, exactly the characters of
+// std::to_chars(chars_format::fixed, decimals): the exact binary value
+// rounded, exact ties to even, a negative value (zero too) with "-".
+// Finite values below 10^15 with up to four decimals are written without the
+// library's general conversion, several times faster; a negative count of
+// decimals counts as 0.
+void append_fixed(std::string& out, double value, int decimals);
+
 // Text of `value` with `precision` digits after the point, the way the
 // report file shows it (a precision of 0 or less counts as 6):
 //  - zero of either sign is "0"; a negative value is "-" and its magnitude;

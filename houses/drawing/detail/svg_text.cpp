@@ -1,6 +1,5 @@
 #include "drawing/detail/svg_text.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "text/text.h"
@@ -10,14 +9,9 @@ namespace houses::drawing::detail {
 void append_number(std::string& out, double value) {
   // Half a unit of the last decimal written: anything smaller is a zero.
   if (std::fabs(value) < 0.005) value = 0;
-  // Room for the longest double written with two decimals (309 digits
-  // before the point), so that to_chars cannot fail.
-  char buffer[320];
-  const auto result =
-      text::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  if (text == "-0.00") text = "0.00";
-  out.append(text);
+  const std::size_t start = out.size();
+  text::append_fixed(out, value, 2);
+  if (std::string_view(out).substr(start) == "-0.00") out.replace(start, 5, "0.00");
 }
 
 void append_escaped(std::string& out, std::string_view text) {

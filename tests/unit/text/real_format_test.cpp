@@ -1,11 +1,14 @@
 // Tests of format_real: the form chosen, half-up rounding of the exact binary
-// value, carries into a new digit, and the extremes of the double range.
+// value, carries into a new digit, and the extremes of the double range; and
+// of append_fixed against the library's fixed form.
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -199,6 +202,76 @@ TEST(RealFormat, ZeroOfEitherSignAndSpecialValues) {
   EXPECT_EQ(format_real(std::numeric_limits<double>::quiet_NaN(), 5), "nan");
   EXPECT_EQ(format_real(std::numeric_limits<double>::infinity(), 5), "inf");
   EXPECT_EQ(format_real(-std::numeric_limits<double>::infinity(), 5), "-inf");
+}
+
+std::string fixed(double value, int decimals) {
+  std::string out = "[";  // what was there stays
+  append_fixed(out, value, decimals);
+  return out.substr(1);
+}
+
+std::string library_fixed(double value, int decimals) {
+  char digits[400];
+  const auto written = houses::text::to_chars(digits, digits + sizeof digits, value,
+                                              std::chars_format::fixed, decimals);
+  return std::string(digits, written.ptr);
+}
+
+// Exact ties go to even, the double's exact value decides (0.005 lies above
+// its decimal, 1.005 below), the sign stays on a zero, and the fast range
+// ends below 10^15 (where ten thousand times the value still fits 64 bits).
+TEST(FixedFormat, RoundsTheExactValueTiesToEven) {
+  const Case cases[] = {
+      {0.125, 2, "0.12"},
+      {0.375, 2, "0.38"},
+      {2.5, 0, "2"},
+      {3.5, 0, "4"},
+      {0.0625, 3, "0.062"},
+      {0.005, 2, "0.01"},
+      {1.005, 2, "1.00"},
+      {-0.0, 2, "-0.00"},
+      {0.0, 0, "0"},
+      {-1e-30, 2, "-0.00"},
+      {4.9e-324, 4, "0.0000"},
+      {-273.15, 1, "-273.1"},
+      {99.995, 2, "100.00"},
+      {9.5, 0, "10"},
+      {123456.78125, 4, "123456.7812"},
+      {999999999999999.875, 4, "999999999999999.8750"},
+      {1e15, 1, "1000000000000000.0"},
+      {3578533478789063.0, 4, "3578533478789063.0000"},
+      {2.675, 2, "2.67"},
+      {0.5, -3, "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fixed(c.value, c.precision), c.text)
+        << "value " << std::hexfloat << c.value << " decimals " << c.precision;
+  }
+  EXPECT_EQ(fixed(1e300, 2), library_fixed(1e300, 2));
+  EXPECT_EQ(fixed(-DBL_MAX, 4), library_fixed(-DBL_MAX, 4));
+}
+
+// Random doubles from 2^-80 to 2^60 of both signs, ties among them (few
+// binary digits below the point), at every count of decimals up to five:
+// the same characters as the library's.
+TEST(FixedFormat, TheLibrarysCharactersForRandomValues) {
+  std::mt19937_64 random(20270103);
+  std::uniform_int_distribution<int> exponent(-80, 60);
+  std::uniform_real_distribution<double> significand(1, 2);
+  std::uniform_int_distribution<int> binary_digits(0, 8);
+  for (int i = 0; i < 200000; ++i) {
+    double value = std::ldexp(significand(random), exponent(random));
+    if (i % 4 == 1) {
+      // A multiple of 2^-k: an exact tie at some count of decimals.
+      const double step = std::ldexp(1.0, -binary_digits(random));
+      value = std::round(value / step) * step;
+    }
+    if (i % 2 == 1) value = -value;
+    for (int decimals = 0; decimals <= 5; ++decimals) {
+      ASSERT_EQ(fixed(value, decimals), library_fixed(value, decimals))
+          << std::hexfloat << value << " decimals " << decimals;
+    }
+  }
 }
 
 }  // namespace
