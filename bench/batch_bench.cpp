@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_csv.h"
+#include "chart/detail/chart_csv.h"
 #include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"

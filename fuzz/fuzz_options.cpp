@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_csv.h"
-#include "chart/chart_json.h"
-#include "chart/report_text.h"
+#include "chart/detail/chart_csv.h"
+#include "chart/detail/chart_json.h"
+#include "chart/detail/report_text.h"
 #include "cuspreport/field_values.h"
 #include "cuspreport/options.h"
 #include "files/text_stream.h"

@@ -2,7 +2,7 @@
 // zone's rules or on the record's one offset.
 #include <cmath>
 
-#include "chart/time_windows.h"
+#include "chart/detail/time_windows.h"
 
 namespace houses {
 namespace {

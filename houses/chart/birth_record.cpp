@@ -1,4 +1,4 @@
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 
 #include "core/extended.h"
 

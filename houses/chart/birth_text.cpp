@@ -1,4 +1,4 @@
-#include "chart/birth_text.h"
+#include "chart/detail/birth_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/birth_record.h"
-#include "chart/chart_planets.h"
-#include "chart/time_windows.h"
+#include "chart/detail/birth_record.h"
+#include "chart/detail/chart_planets.h"
+#include "chart/detail/time_windows.h"
 #include "core/angles.h"
 #include "core/dwady.h"
 #include "core/extended.h"

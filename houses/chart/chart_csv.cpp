@@ -1,10 +1,10 @@
-#include "chart/chart_csv.h"
+#include "chart/detail/chart_csv.h"
 
 #include <cmath>
 
-#include "chart/birth_text.h"
-#include "chart/number_run.h"
-#include "chart/window_json.h"
+#include "chart/detail/birth_text.h"
+#include "chart/detail/number_run.h"
+#include "chart/detail/window_json.h"
 
 namespace houses {
 namespace {

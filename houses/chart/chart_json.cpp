@@ -1,11 +1,11 @@
-#include "chart/chart_json.h"
+#include "chart/detail/chart_json.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "chart/birth_text.h"
-#include "chart/number_run.h"
-#include "chart/window_json.h"
+#include "chart/detail/birth_text.h"
+#include "chart/detail/number_run.h"
+#include "chart/detail/window_json.h"
 
 namespace houses {
 namespace {

@@ -1,4 +1,4 @@
-#include "chart/chart_notes.h"
+#include "chart/detail/chart_notes.h"
 
 #include <cmath>
 

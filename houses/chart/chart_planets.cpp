@@ -1,4 +1,4 @@
-#include "chart/chart_planets.h"
+#include "chart/detail/chart_planets.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "chart/chart_svg.h"
+#include "chart/detail/chart_svg.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "chart/birth_text.h"
-#include "chart/wheel_bodies.h"
+#include "chart/detail/birth_text.h"
+#include "chart/detail/wheel_bodies.h"
 #include "text/text.h"
 
 namespace houses {

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "chart/chart.h"
-#include "chart/chart_notes.h"
+#include "chart/detail/chart_notes.h"
 #include "core/angle_units.h"
 #include "core/angles.h"
 #include "core/extended.h"

@@ -1,11 +1,11 @@
-#include "chart/report_text.h"
+#include "chart/detail/report_text.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "chart/window_text.h"
+#include "chart/detail/window_text.h"
 #include "core/angle_units.h"
 #include "core/extended.h"
 #include "core/notation.h"

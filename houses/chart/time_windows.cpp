@@ -1,7 +1,7 @@
 // The windows: one scan of the moments around the birth on each side,
 // shared by every body and angle, each chart computed once and kept for the
 // bisections of every placement that changed in the same step.
-#include "chart/time_windows.h"
+#include "chart/detail/time_windows.h"
 
 #include <algorithm>
 #include <cmath>

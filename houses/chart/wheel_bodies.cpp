@@ -1,4 +1,4 @@
-#include "chart/wheel_bodies.h"
+#include "chart/detail/wheel_bodies.h"
 
 namespace houses {
 

@@ -1,6 +1,6 @@
-#include "chart/window_json.h"
+#include "chart/detail/window_json.h"
 
-#include "chart/window_text.h"
+#include "chart/detail/window_text.h"
 #include "core/notation.h"
 
 namespace houses {

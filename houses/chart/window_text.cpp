@@ -1,9 +1,9 @@
-#include "chart/window_text.h"
+#include "chart/detail/window_text.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "chart/birth_text.h"
+#include "chart/detail/birth_text.h"
 #include "core/notation.h"
 
 namespace houses {

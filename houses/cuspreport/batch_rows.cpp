@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "chart/chart.h"
-#include "chart/chart_csv.h"
-#include "chart/chart_json.h"
+#include "chart/detail/chart_csv.h"
+#include "chart/detail/chart_json.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/polish_count.h"
 #include "cuspreport/window_charts.h"

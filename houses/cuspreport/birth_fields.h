@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 #include "cuspreport/place_clock.h"
 
 namespace houses::cuspreport {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_csv.h"
-#include "chart/chart_json.h"
-#include "chart/chart_svg.h"
-#include "chart/report_text.h"
+#include "chart/detail/chart_csv.h"
+#include "chart/detail/chart_json.h"
+#include "chart/detail/chart_svg.h"
+#include "chart/detail/report_text.h"
 #include "cuspreport/destination.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/program.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 #include "console/console.h"
 
 namespace houses::cuspreport {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "chart/report_text.h"
+#include "chart/detail/report_text.h"
 #include "console/console.h"
 #include "cuspreport/dialog.h"
 #include "cuspreport/program.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 
 namespace houses::cuspreport {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "chart/birth_record.h"
-#include "chart/time_windows.h"
+#include "chart/detail/birth_record.h"
+#include "chart/detail/time_windows.h"
 #include "zones/time_zone.h"
 
 namespace houses::cuspreport {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_svg.h"
+#include "chart/detail/chart_svg.h"
 #include "chart_arguments.h"
 #include "cuspreport/birth_fields.h"
 #include "files/text_stream.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_notes.h"
+#include "chart/detail/chart_notes.h"
 #include "core/notation.h"
 #include "cuspreport/summary.h"
 

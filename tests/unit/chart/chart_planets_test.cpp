@@ -2,7 +2,7 @@
 // the report's notation), the JSON key and the CSV columns read back against
 // the chart's own values, the summary's lines; and nothing of them when the
 // chart has no planets.
-#include "chart/chart_planets.h"
+#include "chart/detail/chart_planets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_csv.h"
-#include "chart/chart_json.h"
-#include "chart/report_text.h"
+#include "chart/detail/chart_csv.h"
+#include "chart/detail/chart_json.h"
+#include "chart/detail/report_text.h"
 #include "core/notation.h"
 #include "cuspreport/summary.h"
 #include "files/text_stream.h"

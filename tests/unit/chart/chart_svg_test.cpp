@@ -1,6 +1,6 @@
 // The chart's wheel: its title block from the birth record, and the picture
 // of the chart's own dwady under it.
-#include "chart/chart_svg.h"
+#include "chart/detail/chart_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/wheel_bodies.h"
+#include "chart/detail/wheel_bodies.h"
 #include "planets/planets.h"
 #include "svg_document.h"
 

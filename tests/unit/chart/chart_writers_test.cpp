@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/chart_csv.h"
-#include "chart/chart_json.h"
+#include "chart/detail/chart_csv.h"
+#include "chart/detail/chart_json.h"
 #include "text/text.h"
 
 namespace houses {

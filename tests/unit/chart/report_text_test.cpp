@@ -1,6 +1,6 @@
 // The report: its echo lines and its sidereal-time, midheaven and dwad
 // lines.
-#include "chart/report_text.h"
+#include "chart/detail/report_text.h"
 
 #include <gtest/gtest.h>
 

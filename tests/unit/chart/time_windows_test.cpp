@@ -7,7 +7,7 @@
 // midnight, on a fixed offset, in the Julian calendar, and a moment before
 // the ascendant leaves its sign. With an uncertainty, every second of it is
 // charted and the marks and alternatives compared with what those charts say.
-#include "chart/time_windows.h"
+#include "chart/detail/time_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/window_text.h"
+#include "chart/detail/window_text.h"
 #include "cuspreport/birth_fields.h"
 #include "cuspreport/zone_from_database.h"
 

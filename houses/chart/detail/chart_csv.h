@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 #include "chart/chart.h"
 
 namespace houses {

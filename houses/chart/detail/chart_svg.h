@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 #include "chart/chart.h"
 #include "drawing/wheel_svg.h"
 #include "files/text_stream.h"

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 #include "chart/chart.h"
 #include "files/text_stream.h"
 

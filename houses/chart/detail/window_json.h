@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/time_windows.h"
+#include "chart/detail/time_windows.h"
 
 namespace houses {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 
 namespace houses {
 

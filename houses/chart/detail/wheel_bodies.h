@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "chart/time_windows.h"
+#include "chart/detail/time_windows.h"
 #include "drawing/wheel_svg.h"
 #include "planets/planets.h"
 

@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include "chart/birth_record.h"
+#include "chart/detail/birth_record.h"
 #include "planets/planets.h"
 #include "zones/time_zone.h"
 
