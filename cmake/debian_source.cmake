@@ -1,3 +1,5 @@
+include_guard(GLOBAL)
+
 # A Debian source package unpacked into the build tree once: the folder of
 # the first file matching `marker` (a glob below the tree) goes to `out_var`.
 # apt-get source needs a deb-src line and dpkg-dev (scripts/install-deps

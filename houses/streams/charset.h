@@ -25,9 +25,10 @@ std::string utf8_to_mazovia(std::string_view utf8_text);
 // UTF-8 for the console's writer, "CPnnn" through the Windows API).
 
 // The text for a console whose character set is `codeset`, named as
-// nl_langinfo(CODESET) names it: "UTF-8" unchanged, "ANSI_X3.4-1968" (the
-// C/POSIX locale) or no name in Mazovia, any other set through iconv with
-// transliteration, and Mazovia when iconv does not know the set. A character
+// nl_langinfo(CODESET) names it: "UTF-8" unchanged, "ANSI_X3.4-1968" or
+// "ASCII" (the C/POSIX locale, glibc's and musl's name) or no name in
+// Mazovia, any other set through iconv with transliteration where iconv has
+// it, and Mazovia when iconv does not know the set. A character
 // that cannot be shown at all becomes "?".
 std::string to_console_charset(std::string_view utf8_text, std::string_view codeset);
 

@@ -90,7 +90,11 @@ std::string find_console_codeset() {
 
 std::string to_console_charset(std::string_view utf8_text, std::string_view codeset) {
   if (is_utf8_codeset(codeset)) return std::string(utf8_text);
-  if (codeset.empty() || codeset == "ANSI_X3.4-1968") return utf8_to_mazovia(utf8_text);
+  // The C locale's ASCII, by glibc's name and by musl's (WebAssembly's C
+  // library), is shown in Mazovia.
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") {
+    return utf8_to_mazovia(utf8_text);
+  }
   return through_iconv(utf8_text, codeset);
 }
 

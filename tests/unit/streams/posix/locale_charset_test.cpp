@@ -88,6 +88,7 @@ TEST(Charset, ChoiceOfConversionFollowsTheCodesetName) {
       {"UTF-8", text},
       {"utf8", text},
       {"ANSI_X3.4-1968", mazovia},
+      {"ASCII", mazovia},
       {"", mazovia},
       {"NO-SUCH-CHARACTER-SET", mazovia},
       {"ISO-8859-2", iconv_has_iso_8859_2() ? "za\xbf\xf3\xb3\xe6" : mazovia},
