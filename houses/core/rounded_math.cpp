@@ -324,6 +324,17 @@ double asin(double x) {
   return odd(x, asin_positive);
 }
 
+void sincos(double x, double& sine, double& cosine) {
+  const double magnitude = std::fabs(x);
+  if (magnitude >= kTiny && magnitude < kShortReductionLimit &&
+      detail::fast::sincos(magnitude, sine, cosine)) {
+    if (std::signbit(x)) sine = -sine;
+    return;
+  }
+  sine = sin(x);
+  cosine = cos(x);
+}
+
 double atan2(double y, double x) {
   if (std::isnan(x) || std::isnan(y)) return x + y;
   const bool left = std::signbit(x);

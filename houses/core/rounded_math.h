@@ -37,4 +37,9 @@ double atan(double x);
 double asin(double x);
 double atan2(double y, double x);
 
+// sin(x) and cos(x) at once: the same two doubles, from one argument
+// reduction where the fast path settles both (series of terms in sin and
+// cos of one angle take both).
+void sincos(double x, double& sine, double& cosine);
+
 }  // namespace houses::rounded

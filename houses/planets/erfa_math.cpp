@@ -1,13 +1,61 @@
 // The functions that ERFA's calls of sin, cos, tan, atan, asin and atan2
 // become (planets/detail/erfa_math.h): the core's correctly rounded ones.
+//
+// ERFA's series take the sine and the cosine of each angle, one after the
+// other or a few angles apart (the Moon's six sines, then their six
+// cosines): sin and cos keep the last eight angles they were given, each
+// with both values from one rounded::sincos, and answer a repeated angle from
+// there. An angle is found by its bits, and the values kept are the
+// correctly rounded ones: the answer is the same double as a new evaluation.
 #include "planets/detail/erfa_math.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 #include "core/rounded_math.h"
 
+namespace {
+
+struct KeptAngle {
+  std::uint64_t bits;  // of the angle
+  double sine, cosine;
+};
+
+constexpr int kKept = 8;  // a power of two
+
+struct KeptAngles {
+  // A NaN's bits to begin with, and its values: NaN, as sincos gives them.
+  std::array<KeptAngle, kKept> angles;
+  unsigned next = 0;
+  KeptAngles() {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    angles.fill({std::bit_cast<std::uint64_t>(nan), nan, nan});
+  }
+};
+
+thread_local KeptAngles kept;
+
+// The newest first: a series asks for the angle it has just used.
+const KeptAngle& sine_and_cosine(double x) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  for (unsigned i = 1; i <= kKept; ++i) {
+    const KeptAngle& angle = kept.angles[(kept.next - i) % kKept];
+    if (angle.bits == bits) return angle;
+  }
+  KeptAngle& angle = kept.angles[kept.next++ % kKept];
+  angle.bits = bits;
+  houses::rounded::sincos(x, angle.sine, angle.cosine);
+  return angle;
+}
+
+}  // namespace
+
 extern "C" {
 
-double houses_erfa_sin(double x) { return houses::rounded::sin(x); }
-double houses_erfa_cos(double x) { return houses::rounded::cos(x); }
+double houses_erfa_sin(double x) { return sine_and_cosine(x).sine; }
+double houses_erfa_cos(double x) { return sine_and_cosine(x).cosine; }
 double houses_erfa_tan(double x) { return houses::rounded::tan(x); }
 double houses_erfa_atan(double x) { return houses::rounded::atan(x); }
 double houses_erfa_asin(double x) { return houses::rounded::asin(x); }

@@ -87,8 +87,8 @@ EclipticSpherical pluto_ecliptic_j2000(double jd_tt) {
     const double alpha = (term.j * J + term.s * S + term.p * P) * kRadiansPerDegree;
     const double alpha_rate =
         (term.j * kJupiterRate + term.s * kSaturnRate + term.p * kPlutoRate) * kRadiansPerDegree;
-    const double sin_a = rounded::sin(alpha);
-    const double cos_a = rounded::cos(alpha);
+    double sin_a, cos_a;
+    rounded::sincos(alpha, sin_a, cos_a);
     l += term.lon_a * sin_a + term.lon_b * cos_a;
     b += term.lat_a * sin_a + term.lat_b * cos_a;
     r += term.rad_a * sin_a + term.rad_b * cos_a;
@@ -112,15 +112,17 @@ PositionVelocity pluto(double jd_tt) {
   const double b = e.latitude * kRadiansPerDegree;
   const double dl = e.longitude_rate * kRadiansPerDegree;
   const double db = e.latitude_rate * kRadiansPerDegree;
-  const double cl = rounded::cos(l), sl = rounded::sin(l), cb = rounded::cos(b),
-               sb = rounded::sin(b);
+  double sl, cl, sb, cb;
+  rounded::sincos(l, sl, cl);
+  rounded::sincos(b, sb, cb);
   const double r = e.distance, dr = e.distance_rate;
   // On the ecliptic of J2000 ...
   const Vector p = {r * cb * cl, r * cb * sl, r * sb};
   const Vector v = {dr * cb * cl - r * sb * db * cl - r * cb * sl * dl,
                     dr * cb * sl - r * sb * db * sl + r * cb * cl * dl, dr * sb + r * cb * db};
   // ... and turned about the equinox onto the J2000 equator.
-  const double ce = rounded::cos(kObliquityJ2000), se = rounded::sin(kObliquityJ2000);
+  double se, ce;
+  rounded::sincos(kObliquityJ2000, se, ce);
   return {{p[0], ce * p[1] - se * p[2], se * p[1] + ce * p[2]},
           {v[0], ce * v[1] - se * v[2], se * v[1] + ce * v[2]}};
 }

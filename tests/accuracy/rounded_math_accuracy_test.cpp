@@ -1,4 +1,5 @@
-// sin, cos, tan, atan, asin and atan2 against GNU MPFR's correctly rounded values
+// sin, cos, tan, atan, asin, atan2 and sincos against GNU MPFR's correctly
+// rounded values
 // (MPFR rounds its 53-bit results itself): random arguments in the ranges
 // the house division uses, then the hard ones (neighbours of multiples of
 // pi/2, tiny and huge arguments, asin next to 1). Every result must be the
@@ -35,6 +36,19 @@ const Function kCos = {"cos", rounded::cos, mpfr_cos};
 const Function kTan = {"tan", rounded::tan, mpfr_tan};
 const Function kAtan = {"atan", rounded::atan, mpfr_atan};
 const Function kAsin = {"asin", rounded::asin, mpfr_asin};
+// sincos's two values, each against its own function.
+double sine_of_sincos(double x) {
+  double s, c;
+  rounded::sincos(x, s, c);
+  return s;
+}
+double cosine_of_sincos(double x) {
+  double s, c;
+  rounded::sincos(x, s, c);
+  return c;
+}
+const Function kSincosSin = {"sincos (sine)", sine_of_sincos, mpfr_sin};
+const Function kSincosCos = {"sincos (cosine)", cosine_of_sincos, mpfr_cos};
 
 double nearest(const Function& f, double x) {
   mpfr_t in, out;
@@ -280,6 +294,8 @@ TEST(RoundedMathAccuracy, RandomArgumentsInTheDivisionsRanges) {
   EXPECT_TRUE(all_nearest(kSin, uniform(0, 6.3, 1)));
   EXPECT_TRUE(all_nearest(kCos, uniform(0, 6.3, 2)));
   EXPECT_TRUE(all_nearest(kTan, uniform(0, 6.3, 3)));
+  EXPECT_TRUE(all_nearest(kSincosSin, uniform(-6.3, 6.3, 12)));
+  EXPECT_TRUE(all_nearest(kSincosCos, uniform(-6.3, 6.3, 13)));
   EXPECT_TRUE(all_nearest(kAtan, uniform(-3, 3, 4)));
   EXPECT_TRUE(all_nearest(kAsin, uniform(-1, 1, 5)));
 }
@@ -288,6 +304,8 @@ TEST(RoundedMathAccuracy, RandomArgumentsBeyondTheDivisionsRanges) {
   EXPECT_TRUE(all_nearest(kSin, uniform(-70000, 70000, 6)));
   EXPECT_TRUE(all_nearest(kCos, uniform(-70000, 70000, 7)));
   EXPECT_TRUE(all_nearest(kTan, uniform(-70000, 70000, 8)));
+  EXPECT_TRUE(all_nearest(kSincosSin, uniform(-70000, 70000, 14)));
+  EXPECT_TRUE(all_nearest(kSincosCos, uniform(-70000, 70000, 15)));
   EXPECT_TRUE(all_nearest(kAtan, uniform(-100, 100, 9)));
 }
 
@@ -296,6 +314,8 @@ TEST(RoundedMathAccuracy, HardArguments) {
   EXPECT_TRUE(all_nearest(kSin, trigonometric));
   EXPECT_TRUE(all_nearest(kCos, trigonometric));
   EXPECT_TRUE(all_nearest(kTan, trigonometric));
+  EXPECT_TRUE(all_nearest(kSincosSin, trigonometric));
+  EXPECT_TRUE(all_nearest(kSincosCos, trigonometric));
   EXPECT_TRUE(all_nearest(kAtan, hard_inverse_arguments(false)));
   EXPECT_TRUE(all_nearest(kAsin, hard_inverse_arguments(true)));
 }

@@ -18,6 +18,7 @@ namespace fused {
 bool sin(double x, double& result);
 bool cos(double x, double& result);
 bool tan(double x, double& result);
+bool sincos(double x, double& sine, double& cosine);
 }  // namespace fused
 #endif
 
@@ -54,6 +55,7 @@ struct Kernels {
   bool (*sin)(double, double&);
   bool (*cos)(double, double&);
   bool (*tan)(double, double&);
+  bool (*sincos)(double, double&, double&);
 };
 
 // Chosen once: the fused build where the processor has fused multiply-add,
@@ -63,10 +65,10 @@ const Kernels& kernels() {
   static const Kernels chosen = [] {
 #if defined(__x86_64__)
     if (processor_has_fma() && std::getenv("HOUSES_FAST_GENERIC") == nullptr) {
-      return Kernels{fused::sin, fused::cos, fused::tan};
+      return Kernels{fused::sin, fused::cos, fused::tan, fused::sincos};
     }
 #endif
-    return Kernels{generic::sin, generic::cos, generic::tan};
+    return Kernels{generic::sin, generic::cos, generic::tan, generic::sincos};
   }();
   return chosen;
 }
@@ -76,5 +78,6 @@ const Kernels& kernels() {
 bool sin(double x, double& result) { return kernels().sin(x, result); }
 bool cos(double x, double& result) { return kernels().cos(x, result); }
 bool tan(double x, double& result) { return kernels().tan(x, result); }
+bool sincos(double x, double& sine, double& cosine) { return kernels().sincos(x, sine, cosine); }
 
 }  // namespace houses::detail::fast

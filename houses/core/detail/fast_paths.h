@@ -1,4 +1,4 @@
-// The fast paths of sin, cos and tan: each evaluates its function in
+// The fast paths of sin, cos and tan (and of sin and cos at once): each evaluates its function in
 // double-double arithmetic (pairs of doubles, about 106 bits, with a table of
 // the sine at 512 points of the circle) and gives a result only when its
 // error bound proves that result to be the correctly rounded double;
@@ -27,5 +27,7 @@ namespace houses::detail::fast {
 bool sin(double x, double& result);
 bool cos(double x, double& result);
 bool tan(double x, double& result);
+// sin and cos at once, true only when both are settled.
+bool sincos(double x, double& sine, double& cosine);
 
 }  // namespace houses::detail::fast

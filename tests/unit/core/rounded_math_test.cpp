@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace houses {
 namespace {
@@ -189,6 +190,36 @@ TEST(RoundedMath, Atan2InEveryQuadrantOnTheAxesAndAtTheEnds) {
   EXPECT_TRUE(std::isnan(rounded::atan2(nan, 1.0)));
   EXPECT_TRUE(std::isnan(rounded::atan2(1.0, nan)));
   EXPECT_TRUE(std::isnan(rounded::atan2(inf, nan)));
+}
+
+// sincos is sin and cos, bit for bit, wherever its shared reduction settles
+// both and wherever it does not (tiny, huge, next to multiples of pi/2, the
+// special values), with the sign of zero kept.
+TEST(RoundedMath, SincosIsSinAndCos) {
+  std::vector<double> xs = {0.0,
+                            -0.0,
+                            0x1p-30,
+                            -0x1p-1074,
+                            0x1.921fb54442d18p+0,
+                            65535.9,
+                            65536.0,
+                            1e22,
+                            -1e300,
+                            0x1.6ac5b262ca1ffp+849,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  for (int i = -3000; i <= 3000; ++i) xs.push_back(i * 0.0123456789);
+  for (const double x : xs) {
+    double s, c;
+    rounded::sincos(x, s, c);
+    const double sin_x = rounded::sin(x), cos_x = rounded::cos(x);
+    if (std::isnan(sin_x)) {
+      EXPECT_TRUE(std::isnan(s) && std::isnan(c)) << x;
+      continue;
+    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(s), std::bit_cast<std::uint64_t>(sin_x)) << x;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(c), std::bit_cast<std::uint64_t>(cos_x)) << x;
+  }
 }
 
 // Across a sweep, the identities that hold exactly for correctly rounded
