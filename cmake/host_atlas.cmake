@@ -10,14 +10,23 @@ set(host_dir ${CMAKE_BINARY_DIR}/host-atlas)
 set(host_atlas ${host_dir}/houses/atlas/houses_atlas.bin)
 set(HOUSES_HOST_ATLAS_GENERATOR ${host_dir}/houses/atlas/build/houses_atlas_generator
     CACHE INTERNAL "The atlas generator built for the build machine")
+# The WebAssembly build's web page is tested against the native programs:
+# they are built there too.
+set(host_targets houses_atlas_file)
+set(host_programs "")
+if(EMSCRIPTEN AND HOUSES_BUILD_TESTS)
+  list(APPEND host_targets cuspreport latsheet)
+  set(host_programs ${host_dir}/houses/cuspreport/cuspreport ${host_dir}/houses/latsheet/latsheet)
+endif()
+set(HOUSES_HOST_PROGRAMS ${host_programs} CACHE INTERNAL "Native cuspreport and latsheet, if built")
 ExternalProject_Add(host_atlas
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${host_dir}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DHOUSES_BUILD_TESTS=OFF
              -DHOUSES_BUILD_BENCH=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target houses_atlas_file
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target ${host_targets}
   BUILD_ALWAYS ON  # the inner build decides what is out of date
-  BUILD_BYPRODUCTS ${host_atlas} ${HOUSES_HOST_ATLAS_GENERATOR}
+  BUILD_BYPRODUCTS ${host_atlas} ${HOUSES_HOST_ATLAS_GENERATOR} ${host_programs}
   INSTALL_COMMAND ""
   USES_TERMINAL_CONFIGURE OFF)
 
