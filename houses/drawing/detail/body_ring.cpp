@@ -98,9 +98,9 @@ void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody
   out.append("<g class=\"body-ticks\" stroke=\"" + frame.palette.ink() +
              "\" stroke-width=\"1.6\">\n");
   for (const PlacedColumn& column : ordered) {
-    append_line(out, "data-tick=\"" + column.name + "\"",
-                on_ray(frame.centre, kBodyTicks, column.wanted),
-                on_ray(frame.centre, kZodiacInner, column.wanted));
+    const Direction wanted = direction(column.wanted);
+    append_line(out, "data-tick=\"" + column.name + "\"", on_ray(frame.centre, kBodyTicks, wanted),
+                on_ray(frame.centre, kZodiacInner, wanted));
   }
   out.append("</g>\n");
   out.append("<g class=\"leaders\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"0.6\">\n");

@@ -75,7 +75,7 @@ void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy) {
       const double longitude = domy.start(house, dwada);
       if (!std::isfinite(longitude)) continue;
       const double end = dwada == 1 ? kCuspTickEnd : dwada == 7 ? kMiddleTickEnd : kDwadaTickEnd;
-      const double a = frame.angle(longitude);
+      const Direction a = direction(frame.angle(longitude));
       append_line(out,
                   "id=\"dwada-" + std::to_string(house) + "-" + std::to_string(dwada) +
                       "\" class=\"dwada\"",
@@ -96,7 +96,7 @@ void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy, const Wh
     attributes += " stroke-width=\"";
     append_number(attributes, house % 3 == 1 ? kAngleCuspWidth : kCuspWidth);
     attributes += "\"";
-    const double a = frame.angle(domy.cusp(house));
+    const Direction a = direction(frame.angle(domy.cusp(house)));
     append_line(out, attributes, on_ray(frame.centre, kInner, a),
                 on_ray(frame.centre, kZodiacInner, a));
   }
@@ -108,7 +108,7 @@ void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy, const Wh
   for (const AngleName& angle : kAngles) {
     const double longitude = angles.*angle.longitude;
     if (!std::isfinite(longitude)) continue;
-    const double a = frame.angle(longitude);
+    const Direction a = direction(frame.angle(longitude));
     const std::string attributes = std::string("id=\"angle-") + angle.id + "\" data-angle=\"" +
                                    angle.id + "\" class=\"angle\"";
     append_line(out, attributes, on_ray(frame.centre, kInner, a),

@@ -36,9 +36,19 @@ inline double screen_angle(double longitude, double ascendant) {
 inline double sin_degrees(double angle) { return rounded::sin(angle * kRadiansPerDegree); }
 inline double cos_degrees(double angle) { return rounded::cos(angle * kRadiansPerDegree); }
 
+// The cosine and sine of a screen angle, taken once for several points on
+// its ray.
+struct Direction {
+  double cos, sin;
+};
+inline Direction direction(double angle) { return {cos_degrees(angle), sin_degrees(angle)}; }
+
 // The point at a radius and screen angle (degrees) from the centre.
+inline Point on_ray(Point centre, double radius, Direction d) {
+  return {centre.x + radius * d.cos, centre.y - radius * d.sin};
+}
 inline Point on_ray(Point centre, double radius, double angle) {
-  return {centre.x + radius * cos_degrees(angle), centre.y - radius * sin_degrees(angle)};
+  return on_ray(centre, radius, direction(angle));
 }
 
 }  // namespace houses::drawing::detail

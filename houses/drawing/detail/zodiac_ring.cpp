@@ -26,7 +26,7 @@ void draw_zodiac(std::string& out, const Frame& frame) {
   // Sign boundaries across the ring, and the graduation on its inner edge.
   out.append("<g stroke=\"" + ink + "\" stroke-width=\"1\">\n");
   for (int degrees = 0; degrees < 360; ++degrees) {
-    const double a = frame.angle(degrees);
+    const Direction a = direction(frame.angle(degrees));
     const double length = degrees % 30 == 0   ? kZodiacOuter - kZodiacInner
                           : degrees % 10 == 0 ? kLongTick
                           : degrees % 5 == 0  ? kShortTick
