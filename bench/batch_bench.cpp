@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/detail/chart_csv.h"
 #include "core/dwady.h"
 #include "core/house_division.h"
 #include "core/sidereal_time.h"
@@ -202,7 +201,7 @@ void BM_CsvRowsWithDwady(benchmark::State& state) {
   for (auto _ : state) {
     for (int k = 0; k < kBirths / 10000; ++k) {
       for (const auto& [birth, chart] : charts) {
-        append_chart_csv(out, birth, chart, true);
+        append_record(out, ChartFormat::kCsv, birth, chart, {.dwady = true});
         if (out.size() > (1 << 16)) out.clear();
       }
     }

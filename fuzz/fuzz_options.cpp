@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/detail/chart_csv.h"
-#include "chart/detail/chart_json.h"
-#include "chart/detail/report_text.h"
 #include "cuspreport/field_values.h"
 #include "cuspreport/options.h"
 #include "files/text_stream.h"
@@ -44,7 +41,7 @@ void check_record(const BirthRecord& birth) {
 
   const Chart chart = compute_chart(birth);
   std::string json;
-  append_chart_json(json, birth, chart);
+  append_record(json, ChartFormat::kJson, birth, chart, {});
   const auto parsed = nlohmann::json::parse(json, nullptr, false);
   if (parsed.is_discarded()) fail("JSON that does not parse");
   if (parsed["julian_day"].get<double>() != chart.julian_day) fail("Julian Day not read back");
@@ -54,12 +51,10 @@ void check_record(const BirthRecord& birth) {
     }
   }
   std::string csv;
-  append_csv_header(csv, true);
-  append_chart_csv(csv, birth, chart, true);
+  append_records_header(csv, ChartFormat::kCsv, {.dwady = true});
+  append_record(csv, ChartFormat::kCsv, birth, chart, {.dwady = true});
   StringSink sink;
-  TextStream report(sink);
-  write_report(report, birth, chart);
-  report.flush();
+  write_chart(sink, ChartFormat::kText, birth, chart, {});
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // A birth chart: the Julian Day, the sidereal time, the midheaven's right
-// ascension and the 144 dwady, computed from a birth record. compute_chart
-// is the only place these numbers are made; every writer only writes them.
+// ascension and the 144 dwady, computed from a birth record, and the forms
+// it is written in. compute_chart is the only place these numbers are made;
+// every writer only writes them. This is the folder's face: what lies in
+// chart/detail/ is its insides.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/detail/birth_record.h"
@@ -15,6 +18,8 @@
 #include "core/angles.h"
 #include "core/dwady.h"
 #include "core/extended.h"
+#include "drawing/wheel_svg.h"
+#include "files/text_stream.h"
 
 namespace houses {
 
@@ -85,5 +90,58 @@ double universal_time(float G, float M, float S, double utc_offset_hours, bool s
 // (north for 0): closer to the equator the house division's first point
 // falls on the wrong side.
 double latitude_radians(double degrees);
+
+// Whether cusp 1 (10) lies within 0.05 minutes of arc of the ascendant (the
+// midheaven), and so may be called by its name.
+bool cusp_is_angle(const Chart& chart, int house);
+
+// The time windows' section, one line per body and angle (no line breaks),
+// the bodies named as the report (`ascii`) or the screen writes them:
+//   "Slonce    :  Dom  9 Dwada  8   14:24:56 - 14:35:26"
+//   "Ksiezyc   :  Dom  5 Dwada 11   14:20:03 - 14:31:40  *"
+//   "              do 14:20:02 Dom  5 Dwada 10; od 14:31:41 Dom  5 Dwada 12"
+//   "Ascendent :  Le                12:03:00 - 14:41:07"
+// The first line is the heading; a "*" marks an uncertain placement, and a
+// line under it lists the others it may take within the uncertainty: one
+// before the birth time up to its last second ("do"), one after it from its
+// first ("od"). Times on another day than the birth's carry their date.
+std::vector<std::string> window_lines(const TimeWindows& windows, bool ascii);
+
+// The forms a chart is written in: the report ("dwady.txt"), one JSON
+// object, CSV rows under a header, the wheel as SVG, as PNG and on a PDF page.
+enum class ChartFormat : std::uint8_t { kText, kJson, kCsv, kSvg, kPng, kPdf };
+
+// What the writers put in beyond the given values and the cusps. A CSV
+// header is written before any chart, so it is told here which columns the
+// rows will have.
+struct ChartContents {
+  bool dwady = false;        // CSV: the 144 dwady (JSON has them always)
+  bool planets = false;      // CSV: the bodies' columns
+  bool windows = false;      // CSV: the time windows' columns
+  bool uncertainty = false;  // CSV: the windows' columns for the uncertainty
+  bool mono = false;         // the wheel in black and white
+};
+
+// What opens a file of charts, one record each: the CSV header line;
+// nothing for the other formats.
+void append_records_header(std::string& text, ChartFormat format, const ChartContents& contents);
+
+// One chart as a record of such a file: a JSON object on a line of its own
+// ("{...}\n") or one CSV row. Nothing for the other formats, which hold one
+// chart a file.
+void append_record(std::string& text, ChartFormat format, const BirthRecord& birth,
+                   const Chart& chart, const ChartContents& contents);
+
+// The whole file of one chart: the report, the JSON line, the CSV header and
+// row, or the SVG wheel; false when the sink refused the bytes. A PNG or a
+// PDF is rendered first (render_chart) and its bytes written as they are:
+// false here.
+bool write_chart(ByteSink& sink, ChartFormat format, const BirthRecord& birth, const Chart& chart,
+                 const ChartContents& contents);
+
+// The PNG wheel (two pixels a picture unit) or the PDF page, or a Polish
+// message where the renderer cannot make it; none for the other formats.
+std::optional<drawing::Rendering> render_chart(ChartFormat format, const BirthRecord& birth,
+                                               const Chart& chart, bool mono);
 
 }  // namespace houses

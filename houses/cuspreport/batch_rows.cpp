@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "chart/chart.h"
-#include "chart/detail/chart_csv.h"
-#include "chart/detail/chart_json.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/polish_count.h"
 #include "cuspreport/window_charts.h"
@@ -76,16 +74,6 @@ void BatchRows::add_time_windows(std::optional<double> uncertainty_minutes) {
   uncertainty_minutes_ = uncertainty_minutes;
 }
 
-void BatchRows::append_record(std::string& text, const BirthRecord& birth,
-                              const Chart& chart) const {
-  if (format_ == Format::kJson) {
-    append_chart_json(text, birth, chart);
-    text += '\n';
-  } else {
-    append_chart_csv(text, birth, chart, with_dwady_);
-  }
-}
-
 BatchRows::Status BatchRows::read_header() {
   // Spreadsheets in Polish separate by semicolons and write decimal commas.
   decimal_commas_ = reader_.detect_separator() == ';';
@@ -140,16 +128,15 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
                                      const std::function<void(const std::string&)>& report) {
   std::string text;
   text.reserve(2 * kFlushSize);
-  if (format_ == Format::kCsv) {
-    append_csv_header(text, with_dwady_, with_planets_, with_windows_,
-                      uncertainty_minutes_.has_value());
-  }
+  const ChartContents contents{with_dwady_, with_planets_, with_windows_,
+                               uncertainty_minutes_.has_value()};
+  append_records_header(text, format_, contents);
   // With the windows, births wait here to be computed together.
   std::vector<BirthRecord> waiting;
   auto write_waiting = [&] {
     const std::vector<Chart> charts = window_charts(waiting, uncertainty_minutes_, orbs_);
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-      append_record(text, waiting[i], charts[i]);
+      append_record(text, format_, waiting[i], charts[i], contents);
       ++written_;
       if (text.size() >= kFlushSize) {
         if (!out.write(text)) return false;
@@ -233,7 +220,7 @@ BatchRows::Status BatchRows::convert(ByteSink& out,
     const bool cusps_alone = format_ == Format::kCsv && !with_dwady_ && !with_planets_;
     Chart chart = cusps_alone ? compute_cusps(chart_birth) : compute_chart(chart_birth);
     if (with_planets_) add_planets(chart, orbs_);
-    append_record(text, chart_birth, chart);
+    append_record(text, format_, chart_birth, chart, contents);
     ++written_;
     if (text.size() >= kFlushSize) {
       if (!out.write(text)) return Status::kWriteError;

@@ -55,7 +55,6 @@ class BatchRows {
   // The message of a wrong row, from its line on.
   std::string row_message(long line, std::string_view column, std::string_view problem) const;
   std::string column_name(int field) const;
-  void append_record(std::string& text, const BirthRecord& birth, const Chart& chart) const;
 
   CsvReader reader_;
   std::string where_;

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "chart/detail/birth_record.h"
+#include "chart/chart.h"
 #include "cuspreport/place_clock.h"
 
 namespace houses::cuspreport {

@@ -5,10 +5,6 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/detail/chart_csv.h"
-#include "chart/detail/chart_json.h"
-#include "chart/detail/chart_svg.h"
-#include "chart/detail/report_text.h"
 #include "cuspreport/destination.h"
 #include "cuspreport/place_lookup.h"
 #include "cuspreport/program.h"
@@ -25,36 +21,6 @@ namespace {
 // the dialog writes it, the machine-readable forms and the wheel to
 // standard output.
 std::string default_output(Format format) { return format == Format::kText ? "dwady.txt" : "-"; }
-
-bool write_chart(ByteSink& sink, const Options& options, const BirthRecord& birth,
-                 const Chart& chart) {
-  switch (options.format) {
-    case Format::kText: {
-      TextStream domy_plik(sink);
-      write_report(domy_plik, birth, chart);
-      return domy_plik.flush();
-    }
-    case Format::kJson: {
-      std::string text;
-      append_chart_json(text, birth, chart);
-      text += '\n';
-      return sink.write(text);
-    }
-    case Format::kCsv: {
-      std::string text;
-      append_csv_header(text, options.dwady, options.planets, options.time_window,
-                        options.uncertainty.has_value());
-      append_chart_csv(text, birth, chart, options.dwady);
-      return sink.write(text);
-    }
-    case Format::kSvg:
-      return write_chart_svg(sink, birth, chart, options.mono);
-    case Format::kPng:
-    case Format::kPdf:
-      break;  // rendered before the file is opened
-  }
-  return false;
-}
 
 // "brak opcji --time, --lon i --lat (--place MIEJSCOWOŚĆ podaje --zone, --lon
 // i --lat)": every option a chart still needs, in one message.
@@ -127,15 +93,15 @@ int run_chart(const Options& options) {
   if (options.planets) add_planets(chart, options.orbs);
   if (options.time_window) add_time_windows(chart, birth_clock(birth), options.uncertainty);
   // A PNG or PDF whose renderer cannot be loaded leaves the file as it was.
-  std::optional<drawing::Rendering> rendering;
-  if (options.format == Format::kPng) rendering = chart_png(birth, chart, options.mono);
-  if (options.format == Format::kPdf) rendering = chart_pdf(birth, chart, options.mono);
+  const std::optional<drawing::Rendering> rendering =
+      render_chart(options.format, birth, chart, options.mono);
   if (rendering && !rendering->error.empty()) {
     report_error(kProgramName, rendering->error);
     return 1;
   }
-  const bool written = rendering ? destination.sink().write(rendering->bytes)
-                                 : write_chart(destination.sink(), options, birth, chart);
+  const bool written =
+      rendering ? destination.sink().write(rendering->bytes)
+                : write_chart(destination.sink(), options.format, birth, chart, options.contents());
   if (!written || !destination.commit()) {
     report_error(kProgramName,
                  "błąd zapisu " + destination.shown_name() + ": " + destination.reason());

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "chart/detail/birth_record.h"
+#include "chart/chart.h"
 #include "console/console.h"
 
 namespace houses::cuspreport {

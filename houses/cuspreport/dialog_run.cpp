@@ -4,13 +4,11 @@
 #include <string>
 
 #include "chart/chart.h"
-#include "chart/detail/report_text.h"
 #include "console/console.h"
 #include "cuspreport/dialog.h"
 #include "cuspreport/program.h"
 #include "cuspreport/screens.h"
 #include "files/output_file.h"
-#include "files/text_stream.h"
 #include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
@@ -49,9 +47,9 @@ int run_dialog() {
 
   // The report is complete before the closing screen: it is in place even if
   // the user leaves at the last key with Ctrl-C.
-  TextStream domy_plik(file);
-  write_report(domy_plik, *birth, compute_chart(*birth));
-  if (!domy_plik.flush() || !file.commit()) return report_failure(file, "błąd zapisu");
+  if (!write_chart(file, ChartFormat::kText, *birth, compute_chart(*birth), {}) || !file.commit()) {
+    return report_failure(file, "błąd zapisu");
+  }
 
   show_closing_message(console);
   show_contact(console);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "chart/detail/birth_record.h"
+#include "chart/chart.h"
 
 namespace houses::cuspreport {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/detail/time_windows.h"
+#include "chart/chart.h"
 #include "streams/diagnostics.h"
 
 namespace houses::cuspreport {

@@ -9,12 +9,13 @@
 #include <variant>
 
 #include "aspects/aspekty.h"
+#include "chart/chart.h"
 #include "cuspreport/birth_fields.h"
 
 namespace houses::cuspreport {
 
-// Output formats, by the name --format takes.
-enum class Format { kText, kJson, kCsv, kSvg, kPng, kPdf };
+// Output formats (the chart's), by the name --format takes.
+using Format = ChartFormat;
 struct FormatName {
   Format format;
   std::string_view name;
@@ -52,6 +53,11 @@ struct Options {
 
   // The birth values given as options, to be checked as a record.
   BirthFields birth_fields() const;
+  // What the chart's writers put in: --dwady, --planets, --time-window,
+  // --uncertainty, --mono.
+  ChartContents contents() const {
+    return {dwady, planets, time_window, uncertainty.has_value(), mono};
+  }
 };
 
 // A usage error: the Polish message (without the program's name).

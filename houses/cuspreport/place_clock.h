@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/detail/birth_record.h"
+#include "chart/chart.h"
 
 namespace houses::cuspreport {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "atlas/atlas.h"
-#include "chart/detail/birth_record.h"
+#include "chart/chart.h"
 #include "cuspreport/place_clock.h"
 
 namespace houses::cuspreport {

@@ -1,7 +1,5 @@
 #include "cuspreport/summary.h"
 
-#include "chart/detail/chart_notes.h"
-#include "chart/detail/window_text.h"
 #include "core/notation.h"
 #include "streams/diagnostics.h"
 #include "text/text.h"

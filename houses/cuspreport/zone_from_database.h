@@ -8,8 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "chart/detail/birth_record.h"
-#include "chart/detail/time_windows.h"
+#include "chart/chart.h"
 #include "zones/time_zone.h"
 
 namespace houses::cuspreport {

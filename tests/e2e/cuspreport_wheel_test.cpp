@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/detail/chart_svg.h"
 #include "chart_arguments.h"
 #include "cuspreport/birth_fields.h"
 #include "files/text_stream.h"
@@ -30,7 +29,7 @@ std::string library_wheel(const std::vector<std::string>& args) {
   }
   const BirthRecord birth = std::get<BirthRecord>(cuspreport::birth_record_from(fields));
   StringSink sink;
-  EXPECT_TRUE(write_chart_svg(sink, birth, compute_chart(birth)));
+  EXPECT_TRUE(write_chart(sink, ChartFormat::kSvg, birth, compute_chart(birth), {}));
   return sink.text;
 }
 

@@ -18,8 +18,7 @@ constexpr double kAngleAgreementDegrees = 0.05 / 60;
 // and so as far from the descendant and the imum coeli.
 double cusp_to_angle(const Chart& chart, int house);
 
-// Whether cusp 1 (10) may be called the ascendant (the midheaven).
-bool cusp_is_angle(const Chart& chart, int house);
+// cusp_is_angle (chart.h) holds where this is at most kAngleAgreementDegrees.
 
 // One Polish sentence for each of cusps 1 and 10 that is not its angle,
 // saying by how much, and one when the ascendant is setting; none for a

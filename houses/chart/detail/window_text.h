@@ -1,6 +1,6 @@
 // The time windows as the writers show them: a moment of the birth's clock
 // as an ISO date-time with its offset (JSON, CSV), as a clock time (the
-// report, the summary), and the windows' section of lines.
+// report, the summary); window_lines (chart.h) writes their section.
 #pragma once
 
 #include <string>
@@ -22,18 +22,5 @@ std::string clock_moment(const ClockMoment& moment, const CalendarDate& birth_da
 // The angles' keys in JSON and CSV: "ascendant", "midheaven", "descendant",
 // "imum_coeli".
 std::string_view angle_id(AngleName angle);
-
-// The windows' section, one line per body and angle (no line breaks),
-// the bodies named as the report (`ascii`) or the screen writes them:
-//   "Slonce    :  Dom  9 Dwada  8   14:24:56 - 14:35:26"
-//   "Ksiezyc   :  Dom  5 Dwada 11   14:20:03 - 14:31:40  *"
-//   "              do 14:20:02 Dom  5 Dwada 10; od 14:31:41 Dom  5 Dwada 12"
-//   "Ascendent :  Le                12:03:00 - 14:41:07"
-// The first line is the heading; a "*" marks an uncertain placement, and a
-// line under it lists the others it may take within the uncertainty: one
-// before the birth time up to its last second ("do"), one after it from its
-// first ("od").
-// Times on another day than the birth's carry their date.
-std::vector<std::string> window_lines(const TimeWindows& windows, bool ascii);
 
 }  // namespace houses
