@@ -101,12 +101,23 @@ namespace {
 // Latitudes divided together: every stage of the construction is taken for
 // all of them before the next, so that the calls of a stage, independent of
 // one another, overlap (every value is the same double as when each latitude
-// is divided from start to end before the next).
-constexpr int kBlock = 16;
+// is divided from start to end before the next). At most kBlock latitudes,
+// and as many as keep their points within kMaxPoints: the stack holds no
+// more than the division of one latitude of dwady (a program short of memory
+// cannot grow its stack, and would end without its message).
+constexpr int kBlock = 12;
 
 // f applied to each of the first n values, in place.
 void each(double (*f)(double), double* values, int n) {
   for (int k = 0; k < n; ++k) values[k] = f(values[k]);
+}
+
+// The same with the form of f that takes many arguments at once.
+void together(void (*f)(std::span<const double>, std::span<double>), double* values, int n) {
+  double results[kMaxPoints];
+  f(std::span(values, static_cast<std::size_t>(n)),
+    std::span(results, static_cast<std::size_t>(n)));
+  std::copy_n(results, n, values);
 }
 
 // Only every `every`-th point goes on past its arc: M points of each latitude.
@@ -149,7 +160,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   }
 
   // BETA: arc of the horizon from the descendant to the meridian.
-  each(rounded::sin, v, n);
+  together(rounded::sin, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{v[k]} * start[k]->sinFI);
   each(rounded::asin, v, n);
   for (int k = 0; k < n; ++k) {
@@ -158,7 +169,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
 
   // b: arc of the vertical circle from the zenith through the descendant to
   // the equator, more than pi/2 when the crossing lies below the horizon.
-  each(rounded::cos, v, n);
+  together(rounded::cos, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{latitudes[k].tan_szer} / v[k]);
   each(rounded::atan, v, n);
   double b[kBlock];
@@ -172,16 +183,16 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
 
   // The crossing with the equator: the angle ALFA there, the equator arc a to
   // the meridian and its right ascension z.
-  each(rounded::sin, v, n);
+  together(rounded::sin, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{latitudes[k].sin_szer} / v[k]);
   each(rounded::asin, v, n);
-  each(rounded::cos, v, n);
+  together(rounded::cos, v, n);
   double cosALFA[kBlock];
   for (int k = 0; k < n; ++k) {
     cosALFA[k] = v[k];
     v[k] = b[k];
   }
-  each(rounded::tan, v, n);
+  together(rounded::tan, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{v[k]} * cosALFA[k]);
   each(rounded::atan, v, n);
   double z[kBlock];
@@ -199,8 +210,9 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   // (point j * every of the division).
   const int M = (N + every - 1) / every;
   const int points = n * M;
-  double bs[kBlock * kMaxPoints], tan_b[kBlock * kMaxPoints], w[kBlock * kMaxPoints];
-  ext ra[kBlock * kMaxPoints];
+  assert(points <= kMaxPoints);
+  double bs[kMaxPoints], tan_b[kMaxPoints], w[kMaxPoints];
+  ext ra[kMaxPoints];
   for (int k = 0; k < n; ++k) {
     double arc = b[k];
     for (int i = 0; i < N; ++i) {
@@ -208,7 +220,8 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
       arc = plus(arc, step);
     }
   }
-  for (int p = 0; p < points; ++p) tan_b[p] = rounded::tan(bs[p]);  // the same in substeps 1 and 4
+  const auto count = static_cast<std::size_t>(points);
+  rounded::tan(std::span(bs, count), std::span(tan_b, count));  // the same in substeps 1 and 4
   for (int p = 0; p < points; ++p) {
     w[p] = static_cast<double>(ext{tan_b[p]} * cosALFA[p / M]);
   }
@@ -219,7 +232,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
     ra[p] = ext{a1} + z[p / M];  // right ascension of the point, the same sum throughout
     w[p] = static_cast<double>(ra[p]);
   }
-  each(rounded::tan, w, points);
+  together(rounded::tan, w, points);
   for (int p = 0; p < points; ++p) w[p] = static_cast<double>(ext{w[p]} / cosE);
   each(rounded::atan, w, points);
   for (int p = 0; p < points; ++p) {
@@ -254,10 +267,12 @@ void divide_houses(const RamcTerms& at_ramc, std::span<const LatitudeTerms> lati
   assert(N >= 1 && N <= kMaxPoints);
   assert(domy.size() >= 2 * static_cast<std::size_t>(N) * latitudes.size());
   assert(divisions.size() >= latitudes.size());
-  for (std::size_t first = 0; first < latitudes.size(); first += kBlock) {
-    const std::size_t n = std::min<std::size_t>(kBlock, latitudes.size() - first);
+  const auto block = static_cast<std::size_t>(std::min(kBlock, kMaxPoints / N));
+  for (std::size_t first = 0; first < latitudes.size(); first += block) {
+    const std::size_t n = std::min(block, latitudes.size() - first);
     divide_block(at_ramc, latitudes.subspan(first, n), N, step, 1,
-                 domy.subspan(2 * static_cast<std::size_t>(N) * first), divisions.subspan(first, n));
+                 domy.subspan(2 * static_cast<std::size_t>(N) * first),
+                 divisions.subspan(first, n));
   }
 }
 

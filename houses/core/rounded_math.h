@@ -28,6 +28,8 @@
 // = +-pi/2 for finite x, each rounded, the sign of the result y's.
 #pragma once
 
+#include <span>
+
 namespace houses::rounded {
 
 double sin(double x);
@@ -41,5 +43,12 @@ double atan2(double y, double x);
 // reduction where the fast path settles both (series of terms in sin and
 // cos of one angle take both).
 void sincos(double x, double& sine, double& cosine);
+
+// y[k] = sin(x[k]), cos(x[k]), tan(x[k]) for every k, the same doubles, many
+// arguments at once (the fast paths take four at a time where the processor
+// can). x and y have the same size and do not overlap.
+void sin(std::span<const double> x, std::span<double> y);
+void cos(std::span<const double> x, std::span<double> y);
+void tan(std::span<const double> x, std::span<double> y);
 
 }  // namespace houses::rounded

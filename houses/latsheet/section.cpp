@@ -31,8 +31,9 @@ void compute_section(const Grid& grid, std::span<const LatitudeTerms> rows, std:
   const RamcTerms at_ramc = ramc_terms(table_ramc(ramc), grid.E);
   section.ramc = ramc;
   section.rows.resize(rows.size());
-  // The rows a few at a time, each group's divisions taken together.
-  constexpr std::size_t kGroup = 16;
+  // The rows a few at a time, each group's divisions taken together (as
+  // many as the core takes together).
+  constexpr std::size_t kGroup = 12;
   std::array<double, kGroup * 2 * kHousePoints> domy;
   std::array<Division, kGroup> divisions;
   for (std::size_t first = 0; first < rows.size(); first += kGroup) {

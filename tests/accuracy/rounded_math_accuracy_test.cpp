@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,13 @@ struct Function {
   const char* name;
   double (*ours)(double);
   MpfrFunction reference;
+  // The form that takes many arguments at once, where there is one.
+  void (*many)(std::span<const double>, std::span<double>) = nullptr;
 };
 
-const Function kSin = {"sin", rounded::sin, mpfr_sin};
-const Function kCos = {"cos", rounded::cos, mpfr_cos};
-const Function kTan = {"tan", rounded::tan, mpfr_tan};
+const Function kSin = {"sin", rounded::sin, mpfr_sin, rounded::sin};
+const Function kCos = {"cos", rounded::cos, mpfr_cos, rounded::cos};
+const Function kTan = {"tan", rounded::tan, mpfr_tan, rounded::tan};
 const Function kAtan = {"atan", rounded::atan, mpfr_atan};
 const Function kAsin = {"asin", rounded::asin, mpfr_asin};
 // sincos's two values, each against its own function.
@@ -63,19 +66,25 @@ double nearest(const Function& f, double x) {
   return result;
 }
 
-// The arguments that miss, with the first few written out.
+// The arguments that miss, with the first few written out: one call for
+// each, and all in one call where the function has that form.
 ::testing::AssertionResult all_nearest(const Function& f, const std::vector<double>& xs) {
   long misses = 0;
   std::string first;
-  for (const double x : xs) {
-    const double got = f.ours(x);
+  std::vector<double> many(xs.size());
+  if (f.many != nullptr) f.many(xs, many);
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    const double x = xs[k];
     const double expected = nearest(f, x);
-    if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(expected)) continue;
-    if (std::isnan(got) && std::isnan(expected)) continue;  // either sign
-    if (++misses <= 5) {
-      char line[160];
-      std::snprintf(line, sizeof line, "\n  %s(%a) = %a, nearest is %a", f.name, x, got, expected);
-      first += line;
+    for (const double got : {f.ours(x), f.many != nullptr ? many[k] : expected}) {
+      if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(expected)) continue;
+      if (std::isnan(got) && std::isnan(expected)) continue;  // either sign
+      if (++misses <= 5) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n  %s(%a) = %a, nearest is %a", f.name, x, got,
+                      expected);
+        first += line;
+      }
     }
   }
   if (misses == 0) return ::testing::AssertionSuccess();

@@ -24,7 +24,8 @@ set(unit_sources
   core/angle_units_test.cpp core/dwady_test.cpp core/elementary_kernels_test.cpp
   core/extended_precision_test.cpp core/fast_tables_test.cpp core/house_division_bitwise_test.cpp
   core/house_division_meaning_test.cpp core/house_division_test.cpp core/julian_day_test.cpp
-  core/literal_division.cpp core/notation_test.cpp core/rounded_math_test.cpp
+  core/literal_division.cpp core/notation_test.cpp core/rounded_math_each_test.cpp
+  core/rounded_math_test.cpp
   core/sidereal_time_test.cpp core/soft_extended_test.cpp
   cuspreport/cuspreport_options_test.cpp cuspreport/dialog_test.cpp cuspreport/field_values_test.cpp
   drawing/label_spread_test.cpp drawing/wheel_text_test.cpp

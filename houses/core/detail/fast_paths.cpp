@@ -19,7 +19,18 @@ bool sin(double x, double& result);
 bool cos(double x, double& result);
 bool tan(double x, double& result);
 bool sincos(double x, double& sine, double& cosine);
+void sin_each(const double* x, double* y, int n);
+void cos_each(const double* x, double* y, int n);
+void tan_each(const double* x, double* y, int n);
 }  // namespace fused
+#endif
+#if defined(HOUSES_FAST_WIDE)
+// fast_paths_avx2.cpp: four arguments at a time.
+namespace wide {
+void sin_each(const double* x, double* y, int n);
+void cos_each(const double* x, double* y, int n);
+void tan_each(const double* x, double* y, int n);
+}  // namespace wide
 #endif
 
 namespace {
@@ -50,12 +61,30 @@ bool processor_has_fma() {
   return (low & kXmmAndYmmState) == kXmmAndYmmState;
 }
 #endif
+#if defined(HOUSES_FAST_WIDE)
+// AVX2 (with fused multiply-add, above): one more CPUID leaf, asked only
+// when the first batch is computed.
+bool processor_has_avx2() {
+  unsigned registers[4] = {};  // eax, ebx, ecx, edx
+  if (__get_cpuid_count(7, 0, &registers[0], &registers[1], &registers[2], &registers[3]) == 0) {
+    return false;
+  }
+  constexpr unsigned kAvx2 = 1u << 5;  // in ebx
+  return (registers[1] & kAvx2) != 0;
+}
+#endif
 
 struct Kernels {
   bool (*sin)(double, double&);
   bool (*cos)(double, double&);
   bool (*tan)(double, double&);
   bool (*sincos)(double, double&, double&);
+};
+
+struct BatchKernels {
+  void (*sin)(const double*, double*, int);
+  void (*cos)(const double*, double*, int);
+  void (*tan)(const double*, double*, int);
 };
 
 // Chosen once: the fused build where the processor has fused multiply-add,
@@ -73,11 +102,31 @@ const Kernels& kernels() {
   return chosen;
 }
 
+// The batches likewise, four at a time where the processor has AVX2 too.
+const BatchKernels& batch_kernels() {
+  static const BatchKernels chosen = [] {
+#if defined(__x86_64__)
+    if (kernels().sin == fused::sin) {
+#if defined(HOUSES_FAST_WIDE)
+      if (processor_has_avx2()) return BatchKernels{wide::sin_each, wide::cos_each, wide::tan_each};
+#endif
+      return BatchKernels{fused::sin_each, fused::cos_each, fused::tan_each};
+    }
+#endif
+    return BatchKernels{generic::sin_each, generic::cos_each, generic::tan_each};
+  }();
+  return chosen;
+}
+
 }  // namespace
 
 bool sin(double x, double& result) { return kernels().sin(x, result); }
 bool cos(double x, double& result) { return kernels().cos(x, result); }
 bool tan(double x, double& result) { return kernels().tan(x, result); }
 bool sincos(double x, double& sine, double& cosine) { return kernels().sincos(x, sine, cosine); }
+
+void sin_each(const double* x, double* y, int n) { batch_kernels().sin(x, y, n); }
+void cos_each(const double* x, double* y, int n) { batch_kernels().cos(x, y, n); }
+void tan_each(const double* x, double* y, int n) { batch_kernels().tan(x, y, n); }
 
 }  // namespace houses::detail::fast

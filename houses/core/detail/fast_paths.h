@@ -30,4 +30,13 @@ bool tan(double x, double& result);
 // sin and cos at once, true only when both are settled.
 bool sincos(double x, double& sine, double& cosine);
 
+// The same for n arguments of either sign at once (on x86-64 with AVX2, four
+// at a time in vector registers, each lane computing what the scalar kernel
+// computes): y[k] is the correctly rounded function of x[k], or a NaN where
+// the fast path leaves x[k] to the slow one (in doubt, |x[k]| below 2^-28 or
+// from 65536, or not finite). x and y do not overlap.
+void sin_each(const double* x, double* y, int n);
+void cos_each(const double* x, double* y, int n);
+void tan_each(const double* x, double* y, int n);
+
 }  // namespace houses::detail::fast

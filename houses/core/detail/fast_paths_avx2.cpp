@@ -1,0 +1,175 @@
+// The fast paths of sin, cos and tan four arguments at a time, in AVX2
+// registers with fused multiply-add (this file is compiled with -mavx2 -mfma
+// on x86-64; fast_paths.cpp calls it only where the processor has both).
+//
+// Every lane makes exactly the operations of the scalar kernels in
+// fast_kernels.inc, in the same order, each rounded once as there (the
+// product's error by a fused multiply-add, as the fused build takes it): the
+// same double in each lane as the scalar fast path gives, and the same
+// verdict of its rounding test. The derivations and error bounds are those
+// beside the scalar code. A lane the scalar path would turn back (the
+// rounding in doubt, or an argument next to a multiple of pi/2 that it
+// reduces again more finely) is turned back here too, as a NaN.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "core/detail/fast_paths.h"
+#include "core/detail/fast_tables.h"
+
+namespace houses::detail::fast::wide {
+namespace {
+
+using V = __m256d;
+
+inline V all(double c) { return _mm256_set1_pd(c); }
+inline V add(V a, V b) { return _mm256_add_pd(a, b); }
+inline V sub(V a, V b) { return _mm256_sub_pd(a, b); }
+inline V mul(V a, V b) { return _mm256_mul_pd(a, b); }
+inline V quotient(V a, V b) { return _mm256_div_pd(a, b); }
+inline V negated(V a) { return _mm256_xor_pd(a, all(-0.0)); }
+inline V magnitude(V a) { return _mm256_andnot_pd(all(-0.0), a); }
+
+struct Dd {
+  V hi, lo;
+};
+
+inline Dd two_sum(V a, V b) {
+  const V s = add(a, b);
+  const V bb = sub(s, a);
+  return {s, add(sub(a, sub(s, bb)), sub(b, bb))};
+}
+
+inline Dd quick_two_sum(V a, V b) {
+  const V s = add(a, b);
+  return {s, sub(b, sub(s, a))};
+}
+
+inline Dd two_product(V a, V b) {
+  const V p = mul(a, b);
+  return {p, _mm256_fmsub_pd(a, b, p)};  // fma(a, b, -p)
+}
+
+inline Dd divide(Dd x, Dd y) {
+  const V q1 = quotient(x.hi, y.hi);
+  const Dd p = two_product(q1, y.hi);
+  const V remainder = sub(add(sub(sub(x.hi, p.hi), p.lo), x.lo), mul(q1, y.lo));
+  return quick_two_sum(q1, quotient(remainder, y.hi));
+}
+
+inline Dd negate(Dd x) { return {negated(x.hi), negated(x.lo)}; }
+
+// The rounding test: the results, and a mask of the lanes it settles.
+inline V round_if_certain(Dd y, double bound, V& settled) {
+  const Dd n = two_sum(y.hi, y.lo);
+  const V margin = mul(magnitude(n.hi), all(bound));
+  const V up = add(n.hi, add(n.lo, margin));
+  const V down = add(n.hi, sub(n.lo, margin));
+  settled = _mm256_and_pd(settled, _mm256_cmp_pd(up, down, _CMP_EQ_OQ));
+  return up;
+}
+
+constexpr double kTrigBound = 0x1p-64;
+constexpr double kTanBound = 0x1p-63;
+
+struct Reduced {
+  Dd sin_a, cos_a, sin_r, q;
+};
+
+inline Dd table_pairs(__m256i index) {
+  const __m256i slots = _mm256_slli_epi64(index, 1);  // two doubles to an entry
+  return {_mm256_i64gather_pd(&kSinOfSteps[0].hi, slots, 8),
+          _mm256_i64gather_pd(&kSinOfSteps[0].lo, slots, 8)};
+}
+
+// `settled` keeps the lanes the scalar reduction does not turn back.
+inline Reduced reduce(V x, V& settled) {
+  const V shifted = add(mul(x, all(kStepsPerRadian)), all(0x1.8p52));
+  const __m256i j = _mm256_and_si256(_mm256_castpd_si256(shifted), _mm256_set1_epi64x(511));
+  const V k = sub(shifted, all(0x1.8p52));
+  const V a = sub(x, mul(k, all(kStepHi)));
+  Dd r = two_sum(a, negated(mul(k, all(kStepMid))));
+  r = two_sum(r.hi, sub(r.lo, mul(k, all(kStepLo))));
+  const __m256i i = _mm256_and_si256(j, _mm256_set1_epi64x(127));
+  const V at_quarter = _mm256_castsi256_pd(_mm256_cmpeq_epi64(i, _mm256_setzero_si256()));
+  const V refined =
+      _mm256_and_pd(_mm256_and_pd(at_quarter, _mm256_cmp_pd(k, _mm256_setzero_pd(), _CMP_NEQ_OQ)),
+                    _mm256_cmp_pd(magnitude(r.hi), all(0x1p-20), _CMP_LT_OQ));
+  settled = _mm256_andnot_pd(refined, settled);
+
+  Reduced out;
+  const V r2 = mul(r.hi, r.hi);
+  const V cubic =
+      mul(mul(r.hi, r2),
+          add(all(-0x1.5555555555555p-3),
+              mul(r2, add(all(0x1.1111111111111p-7), mul(r2, all(-0x1.a01a01a01a01ap-13))))));
+  out.sin_r = quick_two_sum(r.hi, add(r.lo, cubic));
+  const Dd square = two_product(r.hi, r.hi);
+  const V quartic =
+      mul(mul(r2, r2),
+          add(all(0x1.5555555555555p-5),
+              mul(r2, add(all(-0x1.6c16c16c16c17p-10), mul(r2, all(0x1.a01a01a01a01ap-16))))));
+  out.q = quick_two_sum(mul(all(-0.5), square.hi),
+                        add(sub(mul(all(-0.5), square.lo), mul(r.hi, r.lo)), quartic));
+  out.sin_a = table_pairs(j);
+  out.cos_a = table_pairs(
+      _mm256_and_si256(_mm256_add_epi64(j, _mm256_set1_epi64x(128)), _mm256_set1_epi64x(511)));
+  return out;
+}
+
+inline Dd combine(Dd u, Dd v, const Reduced& t) {
+  const Dd p = two_product(v.hi, t.sin_r.hi);
+  const Dd h = two_sum(u.hi, p.hi);
+  const V small = add(add(add(mul(u.hi, t.q.lo), mul(v.hi, t.sin_r.lo)), mul(v.lo, t.sin_r.hi)),
+                      add(u.lo, p.lo));
+  return {h.hi, add(h.lo, add(small, mul(u.hi, t.q.hi)))};
+}
+
+enum class Trig { sine, cosine, tangent };
+
+template <Trig f>
+V four(V x) {
+  const V a = magnitude(x);
+  V settled = _mm256_and_pd(_mm256_cmp_pd(a, all(0x1p-28), _CMP_GE_OQ),
+                            _mm256_cmp_pd(a, all(65536.0), _CMP_LT_OQ));
+  const Reduced t = reduce(a, settled);
+  V y;
+  switch (f) {
+    case Trig::sine:
+      y = round_if_certain(combine(t.sin_a, t.cos_a, t), kTrigBound, settled);
+      break;
+    case Trig::cosine:
+      y = round_if_certain(combine(t.cos_a, negate(t.sin_a), t), kTrigBound, settled);
+      break;
+    case Trig::tangent: {
+      const Dd s = combine(t.sin_a, t.cos_a, t);
+      const Dd c = combine(t.cos_a, negate(t.sin_a), t);
+      y = round_if_certain(divide(two_sum(s.hi, s.lo), two_sum(c.hi, c.lo)), kTanBound, settled);
+      break;
+    }
+  }
+  // sin and tan are odd: the sign of x on the result of |x|.
+  if (f != Trig::cosine) y = _mm256_xor_pd(y, _mm256_and_pd(x, all(-0.0)));
+  return _mm256_blendv_pd(all(std::numeric_limits<double>::quiet_NaN()), y, settled);
+}
+
+template <Trig f>
+void each(const double* x, double* y, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) _mm256_storeu_pd(y + k, four<f>(_mm256_loadu_pd(x + k)));
+  if (k == n) return;
+  // The last one to three, with lanes of 1 beside them.
+  alignas(32) double in[4] = {1, 1, 1, 1}, out[4];
+  for (int m = 0; m < n - k; ++m) in[m] = x[k + m];
+  _mm256_store_pd(out, four<f>(_mm256_load_pd(in)));
+  for (int m = 0; m < n - k; ++m) y[k + m] = out[m];
+}
+
+}  // namespace
+
+void sin_each(const double* x, double* y, int n) { each<Trig::sine>(x, y, n); }
+void cos_each(const double* x, double* y, int n) { each<Trig::cosine>(x, y, n); }
+void tan_each(const double* x, double* y, int n) { each<Trig::tangent>(x, y, n); }
+
+}  // namespace houses::detail::fast::wide
