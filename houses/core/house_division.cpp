@@ -133,7 +133,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
     x[k] = static_cast<double>(at_ramc.ramc_term - ext{latitudes[k].tan_szer} * at_ramc.sinE);
     v[k] = angle_ratio(x[k], at_ramc.cosRAMC);
   }
-  each(rounded::atan, v, n);
+  together(rounded::atan, v, n);
   const RamcTerms::Start* start[kBlock];
   double Desc[kBlock];
   ext arc_to_mc[kBlock];
@@ -171,7 +171,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   // the equator, more than pi/2 when the crossing lies below the horizon.
   together(rounded::cos, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{latitudes[k].tan_szer} / v[k]);
-  each(rounded::atan, v, n);
+  together(rounded::atan, v, n);
   double b[kBlock];
   for (int k = 0; k < n; ++k) {
     b[k] = v[k];
@@ -194,7 +194,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   }
   together(rounded::tan, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{v[k]} * cosALFA[k]);
-  each(rounded::atan, v, n);
+  together(rounded::atan, v, n);
   double z[kBlock];
   for (int k = 0; k < n; ++k) {
     double a = v[k];
@@ -225,7 +225,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   for (int p = 0; p < points; ++p) {
     w[p] = static_cast<double>(ext{tan_b[p]} * cosALFA[p / M]);
   }
-  each(rounded::atan, w, points);
+  together(rounded::atan, w, points);
   for (int p = 0; p < points; ++p) {
     double a1 = w[p];
     if (a1 < 0 && bs[p] > 0) a1 = plus(a1, kPi);
@@ -234,7 +234,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   }
   together(rounded::tan, w, points);
   for (int p = 0; p < points; ++p) w[p] = static_cast<double>(ext{w[p]} / cosE);
-  each(rounded::atan, w, points);
+  together(rounded::atan, w, points);
   for (int p = 0; p < points; ++p) {
     double Dl = w[p];
     if (ra[p] < kPi && Dl < 0) Dl = plus(Dl, kPi);

@@ -233,6 +233,7 @@ double tan_positive(double x) { return trig<Trig::tangent>(x); }
 double atan_positive(double x) {
   if (std::isinf(x)) return static_cast<double>(kHalfPi.hi);
   double result;
+  if (detail::fast::atan(x, result)) return result;
   if (x <= 8) {
     if (round_if_certain(atan_kernel(x), kAtanBound, result)) return result;
     return round_pair(atan_kernel(Pair{x, 0}));

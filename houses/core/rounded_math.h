@@ -4,9 +4,9 @@
 // last bit (and one C library picks a different code path by processor),
 // while the files the programs write are compared byte for byte.
 //
-// sin, cos and tan of arguments below 65536 first try a fast path in
-// double-double arithmetic (core/detail/fast_paths.h), which settles nearly
-// every argument. Otherwise each value is computed in x87 extended precision
+// sin, cos and tan of arguments below 65536, and atan of arguments up to 8,
+// first try a fast path in double-double arithmetic
+// (core/detail/fast_paths.h), which settles nearly every argument. Otherwise each value is computed in x87 extended precision
 // and rounded when
 // its error bound leaves no doubt about the nearest double; otherwise it is
 // computed again with about 120 bits (a pair of extended values) and rounded
@@ -44,11 +44,12 @@ double atan2(double y, double x);
 // cos of one angle take both).
 void sincos(double x, double& sine, double& cosine);
 
-// y[k] = sin(x[k]), cos(x[k]), tan(x[k]) for every k, the same doubles, many
-// arguments at once (the fast paths take four at a time where the processor
-// can). x and y have the same size and do not overlap.
+// y[k] = sin(x[k]), cos(x[k]), tan(x[k]), atan(x[k]) for every k, the same
+// doubles, many arguments at once (the fast paths take four at a time where
+// the processor can). x and y have the same size and do not overlap.
 void sin(std::span<const double> x, std::span<double> y);
 void cos(std::span<const double> x, std::span<double> y);
 void tan(std::span<const double> x, std::span<double> y);
+void atan(std::span<const double> x, std::span<double> y);
 
 }  // namespace houses::rounded

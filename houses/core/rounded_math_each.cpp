@@ -1,4 +1,4 @@
-// sin, cos and tan of many arguments: the fast paths over all of them, then
+// sin, cos, tan and atan of many arguments: the fast paths over all of them, then
 // one call of the function for each argument they leave in doubt.
 #include <cassert>
 #include <cmath>
@@ -28,6 +28,9 @@ void cos(std::span<const double> x, std::span<double> y) {
 }
 void tan(std::span<const double> x, std::span<double> y) {
   each(detail::fast::tan_each, tan, x, y);
+}
+void atan(std::span<const double> x, std::span<double> y) {
+  each(detail::fast::atan_each, atan, x, y);
 }
 
 }  // namespace houses::rounded

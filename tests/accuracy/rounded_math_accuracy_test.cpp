@@ -37,7 +37,7 @@ struct Function {
 const Function kSin = {"sin", rounded::sin, mpfr_sin, rounded::sin};
 const Function kCos = {"cos", rounded::cos, mpfr_cos, rounded::cos};
 const Function kTan = {"tan", rounded::tan, mpfr_tan, rounded::tan};
-const Function kAtan = {"atan", rounded::atan, mpfr_atan};
+const Function kAtan = {"atan", rounded::atan, mpfr_atan, rounded::atan};
 const Function kAsin = {"asin", rounded::asin, mpfr_asin};
 // sincos's two values, each against its own function.
 double sine_of_sincos(double x) {
@@ -167,6 +167,9 @@ std::vector<double> hard_inverse_arguments(bool asin) {
   std::vector<double> xs;
   for (int e = -1074; e <= (asin ? -1 : 1023); ++e) add_neighbours(xs, std::ldexp(1.0, e), 2);
   for (int j = 1; j <= 64; ++j) add_neighbours(xs, j / 8.0, 3);  // the table's points
+  // The fast path's points (j/64) and the midpoints between them, where the
+  // nearest point changes.
+  for (int j = 1; j <= 1024; ++j) add_neighbours(xs, j / 128.0, 3);
   if (asin) {
     add_neighbours(xs, 1.0, 0);
     double x = 1.0;

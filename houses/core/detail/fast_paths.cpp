@@ -19,9 +19,11 @@ bool sin(double x, double& result);
 bool cos(double x, double& result);
 bool tan(double x, double& result);
 bool sincos(double x, double& sine, double& cosine);
+bool atan(double x, double& result);
 void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
+void atan_each(const double* x, double* y, int n);
 }  // namespace fused
 #endif
 #if defined(HOUSES_FAST_WIDE)
@@ -30,6 +32,7 @@ namespace wide {
 void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
+void atan_each(const double* x, double* y, int n);
 }  // namespace wide
 #endif
 
@@ -79,12 +82,14 @@ struct Kernels {
   bool (*cos)(double, double&);
   bool (*tan)(double, double&);
   bool (*sincos)(double, double&, double&);
+  bool (*atan)(double, double&);
 };
 
 struct BatchKernels {
   void (*sin)(const double*, double*, int);
   void (*cos)(const double*, double*, int);
   void (*tan)(const double*, double*, int);
+  void (*atan)(const double*, double*, int);
 };
 
 // Chosen once: the fused build where the processor has fused multiply-add,
@@ -94,10 +99,10 @@ const Kernels& kernels() {
   static const Kernels chosen = [] {
 #if defined(__x86_64__)
     if (processor_has_fma() && std::getenv("HOUSES_FAST_GENERIC") == nullptr) {
-      return Kernels{fused::sin, fused::cos, fused::tan, fused::sincos};
+      return Kernels{fused::sin, fused::cos, fused::tan, fused::sincos, fused::atan};
     }
 #endif
-    return Kernels{generic::sin, generic::cos, generic::tan, generic::sincos};
+    return Kernels{generic::sin, generic::cos, generic::tan, generic::sincos, generic::atan};
   }();
   return chosen;
 }
@@ -108,12 +113,15 @@ const BatchKernels& batch_kernels() {
 #if defined(__x86_64__)
     if (kernels().sin == fused::sin) {
 #if defined(HOUSES_FAST_WIDE)
-      if (processor_has_avx2()) return BatchKernels{wide::sin_each, wide::cos_each, wide::tan_each};
+      if (processor_has_avx2()) {
+        return BatchKernels{wide::sin_each, wide::cos_each, wide::tan_each, wide::atan_each};
+      }
 #endif
-      return BatchKernels{fused::sin_each, fused::cos_each, fused::tan_each};
+      return BatchKernels{fused::sin_each, fused::cos_each, fused::tan_each, fused::atan_each};
     }
 #endif
-    return BatchKernels{generic::sin_each, generic::cos_each, generic::tan_each};
+    return BatchKernels{generic::sin_each, generic::cos_each, generic::tan_each,
+                        generic::atan_each};
   }();
   return chosen;
 }
@@ -124,9 +132,11 @@ bool sin(double x, double& result) { return kernels().sin(x, result); }
 bool cos(double x, double& result) { return kernels().cos(x, result); }
 bool tan(double x, double& result) { return kernels().tan(x, result); }
 bool sincos(double x, double& sine, double& cosine) { return kernels().sincos(x, sine, cosine); }
+bool atan(double x, double& result) { return kernels().atan(x, result); }
 
 void sin_each(const double* x, double* y, int n) { batch_kernels().sin(x, y, n); }
 void cos_each(const double* x, double* y, int n) { batch_kernels().cos(x, y, n); }
 void tan_each(const double* x, double* y, int n) { batch_kernels().tan(x, y, n); }
+void atan_each(const double* x, double* y, int n) { batch_kernels().atan(x, y, n); }
 
 }  // namespace houses::detail::fast

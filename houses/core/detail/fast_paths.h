@@ -1,10 +1,9 @@
-// The fast paths of sin, cos and tan (and of sin and cos at once): each evaluates its function in
-// double-double arithmetic (pairs of doubles, about 106 bits, with a table of
-// the sine at 512 points of the circle) and gives a result only when its
-// error bound proves that result to be the correctly rounded double;
-// otherwise it says so and the extended-precision code decides. (atan and
-// asin have none: their extended-precision evaluation, one division and a
-// short series, was as fast as a double-double one.)
+// The fast paths of sin, cos, tan (and of sin and cos at once) and atan:
+// each evaluates its function in double-double arithmetic (pairs of doubles,
+// about 106 bits, with a table of the sine at 512 points of the circle, or
+// of atan at 513 points of [0, 8]) and gives a result only when its error
+// bound proves that result to be the correctly rounded double; otherwise it
+// says so and the extended-precision code decides. (asin has none.)
 //
 // Plain double arithmetic throughout (no extended precision, no fused
 // multiply-add: products are split by Dekker's method), so that a fast path
@@ -13,11 +12,13 @@
 // path found it.
 //
 // Error bounds (relative, of the double-double value before the rounding
-// test; derivations beside the code in fast_kernels.inc): sin and cos
-// 2^-64, tan 2^-63, each more than twice the errors added up in the
-// derivation (2^-65.2 and 2^-64.2). A bound twice as wide would turn back
-// twice as many arguments to the slow path (about 2 bound / 2^-53 of them:
-// 0.2% for sin and cos, 0.4% for tan), which a table of houses notices.
+// test; derivations beside the code in fast_kernels.inc): sin, cos and atan
+// 2^-64, tan 2^-63, each about twice the errors added up in the derivation
+// (2^-65.2, 2^-65 and 2^-64.2). A bound turns back about 2 bound / 2^-53 of
+// the arguments to the slow path (0.1% for sin, cos and atan, 0.2% for tan):
+// the slow path's own test fails for nearly 1% of what it is given, and its
+// second evaluation costs some twenty fast ones, so a wider bound is paid
+// for at every latitude of a table.
 #pragma once
 
 namespace houses::detail::fast {
@@ -29,6 +30,8 @@ bool cos(double x, double& result);
 bool tan(double x, double& result);
 // sin and cos at once, true only when both are settled.
 bool sincos(double x, double& sine, double& cosine);
+// For 0 <= x; false for x above 8 as well.
+bool atan(double x, double& result);
 
 // The same for n arguments of either sign at once (on x86-64 with AVX2, four
 // at a time in vector registers, each lane computing what the scalar kernel
@@ -38,5 +41,6 @@ bool sincos(double x, double& sine, double& cosine);
 void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
+void atan_each(const double* x, double* y, int n);
 
 }  // namespace houses::detail::fast

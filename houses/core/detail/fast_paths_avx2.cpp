@@ -1,4 +1,4 @@
-// The fast paths of sin, cos and tan four arguments at a time, in AVX2
+// The fast paths of sin, cos, tan and atan four arguments at a time, in AVX2
 // registers with fused multiply-add (this file is compiled with -mavx2 -mfma
 // on x86-64; fast_paths.cpp calls it only where the processor has both).
 //
@@ -77,10 +77,9 @@ struct Reduced {
   Dd sin_a, cos_a, sin_r, q;
 };
 
-inline Dd table_pairs(__m256i index) {
+inline Dd table_pairs(const DoublePair* table, __m256i index) {
   const __m256i slots = _mm256_slli_epi64(index, 1);  // two doubles to an entry
-  return {_mm256_i64gather_pd(&kSinOfSteps[0].hi, slots, 8),
-          _mm256_i64gather_pd(&kSinOfSteps[0].lo, slots, 8)};
+  return {_mm256_i64gather_pd(&table[0].hi, slots, 8), _mm256_i64gather_pd(&table[0].lo, slots, 8)};
 }
 
 // `settled` keeps the lanes the scalar reduction does not turn back.
@@ -112,8 +111,9 @@ inline Reduced reduce(V x, V& settled) {
               mul(r2, add(all(-0x1.6c16c16c16c17p-10), mul(r2, all(0x1.a01a01a01a01ap-16))))));
   out.q = quick_two_sum(mul(all(-0.5), square.hi),
                         add(sub(mul(all(-0.5), square.lo), mul(r.hi, r.lo)), quartic));
-  out.sin_a = table_pairs(j);
+  out.sin_a = table_pairs(kSinOfSteps, j);
   out.cos_a = table_pairs(
+      kSinOfSteps,
       _mm256_and_si256(_mm256_add_epi64(j, _mm256_set1_epi64x(128)), _mm256_set1_epi64x(511)));
   return out;
 }
@@ -154,22 +154,50 @@ V four(V x) {
   return _mm256_blendv_pd(all(std::numeric_limits<double>::quiet_NaN()), y, settled);
 }
 
-template <Trig f>
+constexpr double kAtanBound = 0x1p-64;
+
+V four_atan(V x) {
+  const V a = magnitude(x);
+  V settled = _mm256_and_pd(_mm256_cmp_pd(a, all(0x1p-28), _CMP_GE_OQ),
+                            _mm256_cmp_pd(a, all(8.0), _CMP_LE_OQ));
+  // Lanes above 8 (or NaN) take the table's last point, and are turned back.
+  const V t = _mm256_min_pd(a, all(8.0));
+  const __m128i j = _mm256_cvttpd_epi32(add(mul(all(64.0), t), all(0.5)));
+  const V c = quotient(_mm256_cvtepi32_pd(j), all(64.0));
+  const Dd p = two_product(t, c);
+  const Dd one_plus = two_sum(all(1.0), p.hi);
+  const Dd u = divide(two_sum(t, negated(c)), quick_two_sum(one_plus.hi, add(one_plus.lo, p.lo)));
+  const V z = mul(u.hi, u.hi);
+  const V tail = mul(
+      mul(u.hi, z),
+      add(all(-0x1.5555555555555p-2),
+          mul(z, add(all(0x1.999999999999ap-3),
+                     mul(z, add(all(-0x1.2492492492492p-3), mul(z, all(0x1.c71c71c71c71cp-4))))))));
+  const Dd table = table_pairs(kAtanOfSixtyFourths, _mm256_cvtepi32_epi64(j));
+  const Dd s = two_sum(table.hi, u.hi);
+  const V low = add(add(add(table.lo, u.lo), tail), s.lo);
+  V y = round_if_certain({s.hi, low}, kAtanBound, settled);
+  y = _mm256_xor_pd(y, _mm256_and_pd(x, all(-0.0)));  // atan is odd
+  return _mm256_blendv_pd(all(std::numeric_limits<double>::quiet_NaN()), y, settled);
+}
+
+template <V (*four)(V)>
 void each(const double* x, double* y, int n) {
   int k = 0;
-  for (; k + 4 <= n; k += 4) _mm256_storeu_pd(y + k, four<f>(_mm256_loadu_pd(x + k)));
+  for (; k + 4 <= n; k += 4) _mm256_storeu_pd(y + k, four(_mm256_loadu_pd(x + k)));
   if (k == n) return;
   // The last one to three, with lanes of 1 beside them.
   alignas(32) double in[4] = {1, 1, 1, 1}, out[4];
   for (int m = 0; m < n - k; ++m) in[m] = x[k + m];
-  _mm256_store_pd(out, four<f>(_mm256_load_pd(in)));
+  _mm256_store_pd(out, four(_mm256_load_pd(in)));
   for (int m = 0; m < n - k; ++m) y[k + m] = out[m];
 }
 
 }  // namespace
 
-void sin_each(const double* x, double* y, int n) { each<Trig::sine>(x, y, n); }
-void cos_each(const double* x, double* y, int n) { each<Trig::cosine>(x, y, n); }
-void tan_each(const double* x, double* y, int n) { each<Trig::tangent>(x, y, n); }
+void sin_each(const double* x, double* y, int n) { each<four<Trig::sine>>(x, y, n); }
+void cos_each(const double* x, double* y, int n) { each<four<Trig::cosine>>(x, y, n); }
+void tan_each(const double* x, double* y, int n) { each<four<Trig::tangent>>(x, y, n); }
+void atan_each(const double* x, double* y, int n) { each<four_atan>(x, y, n); }
 
 }  // namespace houses::detail::fast::wide

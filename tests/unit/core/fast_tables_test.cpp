@@ -1,7 +1,8 @@
-// The tables of sin, cos and tan's double-double fast paths, checked against
-// the core's own ~120-bit kernels: each sine of a step of pi/256 within
-// 2^-104 of itself, and pi/256 cut into parts that the reduction can multiply
-// exactly (with a fourth for the arguments next to a multiple of pi/2).
+// The tables of sin, cos, tan and atan's double-double fast paths, checked
+// against the core's own ~120-bit kernels: each sine of a step of pi/256 and
+// each atan of a sixty-fourth within 2^-104 of itself, and pi/256 cut into
+// parts that the reduction can multiply exactly (with a fourth for the
+// arguments next to a multiple of pi/2).
 #include "core/detail/fast_tables.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,20 @@ int significant_bits(double x) {
   return 53 - std::countr_zero(mantissa | (std::uint64_t{1} << 52));
 }
 
+// A table entry within 2^-104 of the kernels' value, and normalised: its low
+// part within half a unit of its high part.
+::testing::AssertionResult entry_holds(fast::DoublePair entry, Pair value) {
+  const Pair difference = Pair{entry.hi, 0} + Pair{entry.lo, 0} - value;
+  const ext error = houses::fabs(difference.hi + difference.lo);
+  if (error > houses::ldexp(houses::fabs(value.hi), -104) + 0x1p-200_ext) {
+    return ::testing::AssertionFailure() << "off by " << static_cast<double>(error);
+  }
+  if (std::fabs(entry.lo) > std::ldexp(std::fabs(entry.hi), -53)) {
+    return ::testing::AssertionFailure() << "not normalised";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(FastTables, SineOfEveryStepOfTheCircle) {
   for (int i = 0; i < 512; ++i) {
     // i pi/256 = q pi/2 + m pi/256; the kernels take |r| <= pi/4.
@@ -32,14 +47,14 @@ TEST(FastTables, SineOfEveryStepOfTheCircle) {
     Pair value = m <= 64 ? (q % 2 == 0 ? sin_kernel(r) : cos_kernel(r))
                          : (q % 2 == 0 ? cos_kernel(r) : sin_kernel(r));
     if (q >= 2) value = -value;
-    const Pair table = {fast::kSinOfSteps[i].hi, fast::kSinOfSteps[i].lo};
-    const Pair difference = table - value;
-    const ext error = houses::fabs(difference.hi + difference.lo);
-    EXPECT_LE(error, houses::ldexp(houses::fabs(value.hi), -104) + 0x1p-200_ext) << "i = " << i;
-    // The pair is normalised: its low part within half a unit of its high part.
-    EXPECT_LE(std::fabs(fast::kSinOfSteps[i].lo),
-              std::ldexp(std::fabs(fast::kSinOfSteps[i].hi), -53))
-        << "i = " << i;
+    EXPECT_TRUE(entry_holds(fast::kSinOfSteps[i], value)) << "i = " << i;
+  }
+}
+
+TEST(FastTables, AtanOfEverySixtyFourth) {
+  for (int j = 0; j <= 512; ++j) {
+    const Pair value = atan_kernel(Pair{ext(j) / 64, 0});  // j/64 is exact
+    EXPECT_TRUE(entry_holds(fast::kAtanOfSixtyFourths[j], value)) << "j = " << j;
   }
 }
 

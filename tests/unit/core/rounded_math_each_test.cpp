@@ -1,4 +1,4 @@
-// sin, cos and tan of many arguments in one call against one call for each
+// sin, cos, tan and atan of many arguments in one call against one call for each
 // argument: the same bits for arguments of every kind (those the fast paths
 // settle four at a time, those they leave to the slow path, the special
 // values) and for counts that leave one to three arguments after the last
@@ -26,7 +26,8 @@ struct Function {
 
 const Function kFunctions[] = {{"sin", rounded::sin, rounded::sin},
                                {"cos", rounded::cos, rounded::cos},
-                               {"tan", rounded::tan, rounded::tan}};
+                               {"tan", rounded::tan, rounded::tan},
+                               {"atan", rounded::atan, rounded::atan}};
 
 std::vector<double> arguments() {
   std::vector<double> xs;
