@@ -1,6 +1,8 @@
 #include "zones/old_clocks.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "core/angle_units.h"
 #include "core/rounded_math.h"
@@ -82,8 +84,19 @@ void add_changes_near(OldClock& clock, const Lands& lands, const ClockRule& rule
   }
 }
 
-// The clocks of the lands within the borders' accuracy around the place.
-void add_lands_nearby(OldClock& clock, const MapPlace& place, const Lands& lands, long long t) {
+// The lands at a place and at the points of the circle of the borders'
+// accuracy around it (those only where the place itself is covered), which
+// depend on the place alone.
+struct PlaceLands {
+  Lands here;
+  std::array<Lands, kBorderSamples> near;
+};
+
+PlaceLands lands_around(const MapPlace& place) {
+  PlaceLands lands;
+  lands.here = detail::lands_at({place.longitude, place.latitude}, polish_now(place),
+                                place.country_code == "LT");
+  if (!lands.here.covered) return lands;
   const double across_degree =
       kKmPerDegree *
       rounded::cos(place.latitude * kRadiansPerDegree);  // km per degree of longitude
@@ -92,9 +105,46 @@ void add_lands_nearby(OldClock& clock, const MapPlace& place, const Lands& lands
     const detail::GeoPoint near = {
         place.longitude + kBorderAccuracyKm * rounded::cos(angle) / across_degree,
         place.latitude + kBorderAccuracyKm * rounded::sin(angle) / kKmPerDegree};
-    const Lands other = detail::lands_at(near, polish_now(place), false);
+    lands.near[static_cast<std::size_t>(i)] = detail::lands_at(near, polish_now(place), false);
+  }
+  return lands;
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The lands of the last few places, kept for each thread: a batch asks for
+// the same places again and again, and the borders' tests are most of the
+// clock's cost. The oldest entry makes room for a new place.
+constexpr std::size_t kKeptPlaces = 16;
+
+const PlaceLands& lands_of(const MapPlace& place) {
+  struct Kept {
+    MapPlace place;
+    PlaceLands lands;
+  };
+  thread_local std::array<Kept, kKeptPlaces> kept;
+  thread_local std::size_t count = 0;  // entries in use
+  thread_local std::size_t next = 0;   // the entry a new place takes
+  for (std::size_t i = 0; i < count; ++i) {
+    const MapPlace& known = kept[i].place;
+    if (same_bits(known.latitude, place.latitude) && same_bits(known.longitude, place.longitude) &&
+        known.country_code == place.country_code) {
+      return kept[i].lands;
+    }
+  }
+  Kept& entry = kept[next];
+  entry.lands = lands_around(place);
+  entry.place = place;
+  next = (next + 1) % kKeptPlaces;
+  count = std::max(count, next == 0 ? kKeptPlaces : next);
+  return entry.lands;
+}
+
+// The clocks of the lands within the borders' accuracy around the place.
+void add_lands_nearby(OldClock& clock, const PlaceLands& lands, long long t) {
+  for (const Lands& other : lands.near) {
     if (!other.covered) continue;
-    if (other.partition == lands.partition && other.side == lands.side) continue;
+    if (other.partition == lands.here.partition && other.side == lands.here.side) continue;
     if (const ClockRule* rule = rule_at(other, t))
       add_alternative(clock, rule->zone, OtherClock::Reason::border);
   }
@@ -103,8 +153,8 @@ void add_lands_nearby(OldClock& clock, const MapPlace& place, const Lands& lands
 }  // namespace
 
 std::optional<OldClock> old_polish_clock(const MapPlace& place, const CivilTime& when) {
-  const Lands lands = detail::lands_at({place.longitude, place.latitude}, polish_now(place),
-                                       place.country_code == "LT");
+  const PlaceLands& around = lands_of(place);
+  const Lands& lands = around.here;
   if (!lands.covered) return std::nullopt;
   const long long t = minutes_at(when);
   const ClockRule* rule = rule_at(lands, t);
@@ -117,7 +167,7 @@ std::optional<OldClock> old_polish_clock(const MapPlace& place, const CivilTime&
   if (!rule->alternative.empty())
     add_alternative(clock, rule->alternative, OtherClock::Reason::unsettled);
   add_changes_near(clock, lands, *rule, t);
-  add_lands_nearby(clock, place, lands, t);
+  add_lands_nearby(clock, around, t);
   return clock;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,58 @@ TEST(OldClocks, AlternativesNearBordersAndChanges) {
   EXPECT_EQ(
       reason_for(old_polish_clock(at(kKrakow), noon(1920, 6, 1))->alternatives, "Europe/Warsaw"),
       OtherClock::Reason::unsettled);
+}
+
+// A clock's whole text, for comparing two answers.
+std::string described(const std::optional<OldClock>& clock) {
+  if (!clock) return "none";
+  std::string text = clock->zone + "|" + std::string(clock->state) + "|" +
+                     std::string(clock->source) + "|" + std::string(clock->unsettled);
+  for (const OtherClock& other : clock->alternatives) {
+    text += "|" + other.zone + ":" + std::to_string(static_cast<int>(other.reason));
+  }
+  return text;
+}
+
+// The answer for a place does not depend on the places asked for before it:
+// more places than the lands kept for the last ones, in two orders, among
+// them places that share their coordinates (but not their country) or
+// differ from another only in the last bit of a coordinate.
+TEST(OldClocks, TheSameClockWhateverWasAskedBefore) {
+  std::vector<MapPlace> places;
+  for (const Town& town :
+       {kLwow, kGrodno, kKrakow, kPoznan, kKatowice, kWroclaw, kWarszawa, kLodz, kBialystok,
+        kGdansk, kGdynia, kMyslowice, kSosnowiec, kBielsko, kRowne, kVilnius, kParis}) {
+    places.push_back(at(town));
+    if (town.name == kLwow.name) places.push_back({kLwow.latitude, kLwow.longitude, "PL"});
+  }
+  places.push_back({kVilnius.latitude, kVilnius.longitude, "PL"});
+  places.push_back({52.10653, 19.94481, "PL"});  // Łowicz, near the 1940 border
+  places.push_back({52.10653, std::nextafter(19.94481, 20.0), "PL"});
+  const CivilTime times[] = {noon(1900, 1, 1),        noon(1916, 6, 1),  noon(1920, 6, 1),
+                             noon(1930, 6, 1),        noon(1940, 5, 15), noon(1941, 7, 1),
+                             {1945, 1, 31, 13, 0, 0}, noon(1945, 6, 1),  noon(1946, 6, 1)};
+  // Place by place, each asked at every time in turn.
+  std::vector<std::string> by_place;
+  for (const MapPlace& place : places) {
+    for (const CivilTime& when : times)
+      by_place.push_back(described(old_polish_clock(place, when)));
+  }
+  // Time by time, the places taking turns, backwards.
+  const std::size_t count = std::size(times);
+  int covered = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t i = places.size(); i-- > 0;) {
+      const std::string answer = described(old_polish_clock(places[i], times[k]));
+      EXPECT_EQ(answer, by_place[i * count + k]) << "place " << i << " time " << k;
+      covered += answer != "none";
+    }
+  }
+  EXPECT_GT(covered, 0);
+  // Lwów's coordinates in today's Poland are another place.
+  bool differs = false;
+  for (std::size_t k = 0; k < count; ++k) differs |= by_place[count + k] != by_place[k];
+  EXPECT_TRUE(differs);
 }
 
 }  // namespace
