@@ -1,5 +1,5 @@
-// The Earth, Mercury to Neptune and the Moon from ERFA's series.
-//  eraEpv00: the Earth, heliocentric and barycentric (a few km 1900-2100).
+// Mercury to Neptune and the Moon from ERFA's series (the Earth from
+// eraEpv00's: earth.cpp).
 //  eraPlan94: Simon et al. 1994, heliocentric; over 1800-2050 within 4" to
 //             86" of heliocentric longitude (Jupiter, Saturn, Uranus worst).
 //  eraMoon98: Meeus's simplification of ELP 2000-82, geocentric.
@@ -22,14 +22,6 @@ PositionVelocity from_erfa(const double pv[2][3]) {
 bool within_model_range(double jd_tt) {
   // eraPlan94's own test: at most one Julian millennium from J2000.
   return std::fabs((jd_tt - kJ2000) / kDaysPerJulianMillennium) <= 1.0;
-}
-
-Earth earth(double jd_tt) {
-  double pvh[2][3];
-  double pvb[2][3];
-  // Status 1 (outside 1900-2100) only warns; the range is checked by the caller.
-  (void)eraEpv00(kJ2000, jd_tt - kJ2000, pvh, pvb);
-  return {from_erfa(pvh), {pvb[1][0], pvb[1][1], pvb[1][2]}};
 }
 
 bool planet(double jd_tt, int np, PositionVelocity& heliocentric) {

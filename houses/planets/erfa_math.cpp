@@ -3,9 +3,10 @@
 //
 // ERFA's series take the sine and the cosine of each angle, one after the
 // other or a few angles apart (the Moon's six sines, then their six
-// cosines): sin and cos keep the last eight angles they were given, each
-// with both values from one rounded::sincos, and answer a repeated angle from
-// there. An angle is found by its bits, and the values kept are the
+// cosines): sin and cos keep the angles they were given in a small table,
+// each with both values from one rounded::sincos, and answer a repeated
+// angle from there. An angle is found by its bits (a slot chosen by a hash
+// of them, the newcomer taking the slot), and the values kept are the
 // correctly rounded ones: the answer is the same double as a new evaluation.
 #include "planets/detail/erfa_math.h"
 
@@ -23,31 +24,28 @@ struct KeptAngle {
   double sine, cosine;
 };
 
-constexpr int kKept = 8;  // a power of two
+constexpr int kSlotBits = 6;  // 64 slots of 24 bytes
 
 struct KeptAngles {
   // A NaN's bits to begin with, and its values: NaN, as sincos gives them.
-  std::array<KeptAngle, kKept> angles;
-  unsigned next = 0;
+  std::array<KeptAngle, 1 << kSlotBits> slots;
   KeptAngles() {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    angles.fill({std::bit_cast<std::uint64_t>(nan), nan, nan});
+    slots.fill({std::bit_cast<std::uint64_t>(nan), nan, nan});
   }
 };
 
 thread_local KeptAngles kept;
 
-// The newest first: a series asks for the angle it has just used.
 const KeptAngle& sine_and_cosine(double x) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  for (unsigned i = 1; i <= kKept; ++i) {
-    const KeptAngle& angle = kept.angles[(kept.next - i) % kKept];
-    if (angle.bits == bits) return angle;
+  // Fibonacci hashing: the top bits of the product mix every bit of the angle.
+  KeptAngle& slot = kept.slots[(bits * 0x9e3779b97f4a7c15u) >> (64 - kSlotBits)];
+  if (slot.bits != bits) {
+    slot.bits = bits;
+    houses::rounded::sincos(x, slot.sine, slot.cosine);
   }
-  KeptAngle& angle = kept.angles[kept.next++ % kKept];
-  angle.bits = bits;
-  houses::rounded::sincos(x, angle.sine, angle.cosine);
-  return angle;
+  return slot;
 }
 
 }  // namespace

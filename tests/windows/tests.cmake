@@ -30,7 +30,7 @@ set(unit_sources
   files/csv_reader_test.cpp files/text_stream_test.cpp
   latsheet/latsheet_formats_test.cpp latsheet/latsheet_hemispheres_test.cpp
   latsheet/latsheet_options_test.cpp latsheet/latsheet_threads_test.cpp
-  planets/planets_delta_t_test.cpp planets/planets_erfa_math_test.cpp
+  planets/planets_delta_t_test.cpp planets/planets_earth_test.cpp planets/planets_erfa_math_test.cpp
   planets/planets_placement_test.cpp
   planets/planets_positions_test.cpp
   text/floating_chars_test.cpp text/real_format_test.cpp text/text_test.cpp

@@ -29,7 +29,8 @@ bool within_model_range(double jd_tt);
 constexpr double kPlutoFirstDay = 2409542.5;  // 1885 January 1, 0h TT
 constexpr double kPlutoEndDay = 2488069.5;    // 2100 January 1, 0h TT (excluded)
 
-// The Earth at jd_tt from eraEpv00: heliocentric position and velocity and
+// The Earth at jd_tt from eraEpv00's series, shortened (earth.cpp):
+// heliocentric position and velocity and
 // barycentric velocity, ICRS axes.
 struct Earth {
   PositionVelocity heliocentric;

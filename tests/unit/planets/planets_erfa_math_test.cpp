@@ -39,7 +39,7 @@ TEST(ErfaMath, ErfasRoutinesTakeTheRoundedFunctions) {
 }
 
 TEST(ErfaMath, KeptAnglesGiveTheSameDoublesInAnyOrder) {
-  // Angles coming back after 0 to 11 others (eight are kept), with both
+  // Angles coming back after 0 to 11 others (the table has 64 slots), with both
   // zeros, a NaN and an infinity among them; sine and cosine asked in
   // either order.
   std::mt19937_64 generator(17);
