@@ -28,7 +28,7 @@ void append_text(std::string& out, std::string_view text) {
 
 // The place's name, region, country and id, each after its comma; four
 // empty fields when no place was named.
-void append_place_columns(std::string& out, const std::optional<Place>& place) {
+void append_place_columns(std::string& out, const std::optional<BirthPlace>& place) {
   if (!place) {
     out += ",,,,";
     return;

@@ -36,7 +36,7 @@ void append_key(std::string& out, std::string_view key) {
 }
 
 // {"name":…,"region":…,"country":…,"geonames_id":…}, or null.
-void append_place(std::string& out, const std::optional<Place>& place) {
+void append_place(std::string& out, const std::optional<BirthPlace>& place) {
   if (!place) {
     out += "null";
     return;

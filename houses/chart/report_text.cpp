@@ -90,7 +90,7 @@ void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const
   if (chart.szer_geogr > 0) domy_plik << " N";
   if (chart.szer_geogr < 0) domy_plik << " S";
   if (birth.place) {
-    const Place& place = *birth.place;
+    const BirthPlace& place = *birth.place;
     domy_plik << "\nMiejscowosc     : " << text::ascii_name(place.name);
     if (!place.region.empty()) domy_plik << ", " << text::ascii_name(place.region);
     domy_plik << ", " << text::ascii_name(place.country) << " (id "

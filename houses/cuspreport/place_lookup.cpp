@@ -86,7 +86,7 @@ std::variant<PlaceFields, PlaceRefusal> look_up_place(const atlas::Atlas& atlas,
   fields.lon = text::shortest(place.longitude);
   fields.lat = text::shortest(place.latitude);
   fields.zone = place.zone;
-  fields.place = Place{place.name, place.region, place.country, place.geonames_id};
+  fields.place = BirthPlace{place.name, place.region, place.country, place.geonames_id};
   fields.on_map = PlaceOnMap{place.name, place.local_name, place.country_code, place.zone};
   if (!pick.passed_over.empty()) {
     fields.notes.push_back(passed_over_note(text, place, pick.passed_over));

@@ -17,7 +17,7 @@ namespace houses::cuspreport {
 // texts (for the options not given), and the place for the record.
 struct PlaceFields {
   std::string lon, lat, zone;
-  Place place;
+  BirthPlace place;
   PlaceOnMap on_map;
   std::vector<std::string> notes;  // how the place was chosen, where not plainly
 };

@@ -31,12 +31,13 @@ struct GeoCoordinate {
   bool from_atlas = false;
 };
 
-// A named place the coordinates (and perhaps the zone) came from.
-struct Place {
+// The named place of a birth, which its coordinates (and perhaps its zone)
+// came from: what the chart keeps of the atlas's entry (atlas::Place).
+struct BirthPlace {
   std::string name;
   std::string region;
   std::string country;
-  std::int64_t geonames_id = 0;
+  std::uint32_t geonames_id = 0;  // the atlas's, GeoNames' own number
 };
 
 struct BirthRecord {
@@ -64,7 +65,7 @@ struct BirthRecord {
 
   GeoCoordinate longitude;  // dl_geogr in degrees
   GeoCoordinate latitude;
-  std::optional<Place> place;
+  std::optional<BirthPlace> place;
 
   // Sentences for the chart's notes (Chart::notes) from whatever made this
   // record: the zone's history used, a place chosen among several.

@@ -39,7 +39,7 @@ BirthRecord record(CalendarDate date, float G, float M, float S, double offset, 
 std::vector<TitleCase> title_cases() {
   std::vector<TitleCase> cases;
   BirthRecord warsaw = record({1990, 5, 17}, 13, 45, 0, 1, true, 21 + 1 / 60.0, 52 + 14 / 60.0);
-  warsaw.place = Place{"Warszawa", "mazowieckie", "Polska", 756135};
+  warsaw.place = BirthPlace{"Warszawa", "mazowieckie", "Polska", 756135};
   cases.push_back(
       {"Warsaw, a named place in summer time",
        warsaw,
