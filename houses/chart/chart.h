@@ -15,6 +15,7 @@
 #include "chart/detail/birth_record.h"
 #include "chart/detail/chart_planets.h"
 #include "chart/detail/time_windows.h"
+#include "core/angle_units.h"
 #include "core/angles.h"
 #include "core/dwady.h"
 #include "core/extended.h"
@@ -23,20 +24,21 @@
 
 namespace houses {
 
+// One unit for each kind of value: times in hours, the angles the house
+// division works with (the latitude, the obliquity, the midheaven's right
+// ascension) in radians, places on the ecliptic (the dwady, the angles, the
+// bodies) in degrees. A value in another unit is a function named for it.
+// The longitude is the birth record's (BirthRecord::longitude, degrees).
 struct Chart {
   double hour;            // Universal Time of birth, hours, not reduced to [0, 24)
   std::int16_t gregflag;  // the calendar flag handed to julday: 1 Gregorian, 0 Julian
   double julian_day;      // of the birth moment
-  double dl_geogr;        // longitude, degrees, east positive
   double szer_geogr;      // latitude, radians, north positive, never 0
   ext E;                  // mean obliquity of the ecliptic, radians
   double Czas_G;          // sidereal time less `hour`, hours (the report's "Czas gwiazdowy")
   // Right ascension of the midheaven, radians, as the division gives it back
-  // (turned back after its half turn), the same in degrees, and in hours: the
-  // local sidereal time (ramc_degrees / 15).
+  // (turned back after its half turn).
   double RAMC;
-  double ramc_degrees;
-  double local_sidereal_time_hours;
   std::int16_t half_turn;  // the division's half-turn flag
   // Where each dwada begins, degrees in [0, 360), in the order of
   // DwadaOfHouse::index (core/dwady.h).
@@ -60,6 +62,9 @@ struct Chart {
   std::optional<TimeWindows> windows;
 
   DwadaPoints dwady() const { return domy; }
+  // RAMC in degrees, and in hours: the local sidereal time.
+  double ramc_degrees() const { return degrees_from_radians(RAMC); }
+  double local_sidereal_time_hours() const { return hours_from_degrees(ramc_degrees()); }
   // The cusp of house 1..12: its first dwada.
   double cusp(int house) const { return dwady().cusp(house); }
 };

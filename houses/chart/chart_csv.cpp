@@ -100,7 +100,7 @@ void append_chart_csv(std::string& out, const BirthRecord& birth, const Chart& c
   append_place_columns(out, birth.place);
   put(chart.julian_day);
   put(chart.Czas_G);
-  put(chart.ramc_degrees);
+  put(chart.ramc_degrees());
   // The cusps are the houses' first dwady: each is written once and its
   // text repeated among the dwady.
   std::size_t cusp_start[12], cusp_length[12];

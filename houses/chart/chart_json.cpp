@@ -175,8 +175,8 @@ void append_chart_json(std::string& out, const BirthRecord& birth, const Chart& 
   append_place(out, birth.place);
   put(",\"julian_day\":", chart.julian_day);
   put(",\"greenwich_sidereal_time_less_ut_hours\":", chart.Czas_G);
-  put(",\"ramc_degrees\":", chart.ramc_degrees);
-  put(",\"local_sidereal_time_hours\":", chart.local_sidereal_time_hours);
+  put(",\"ramc_degrees\":", chart.ramc_degrees());
+  put(",\"local_sidereal_time_hours\":", chart.local_sidereal_time_hours());
   put(",\"angles\":{\"ascendant\":", chart.angles.ascendant);
   put(",\"midheaven\":", chart.angles.midheaven);
   put(",\"descendant\":", chart.angles.descendant);

@@ -42,12 +42,12 @@ Chart chart_with_points(const BirthRecord& birth, int points, int every = 1) {
   if (every != 1) chart.domy.fill(std::numeric_limits<double>::quiet_NaN());
   chart.hour = universal_time(birth.G, birth.M, birth.S, birth.utc_offset_hours, birth.summer_time);
   chart.gregflag = birth.calendar == Calendar::kJulian ? 0 : 1;
-  chart.dl_geogr = birth.longitude.degrees;
   chart.szer_geogr = latitude_radians(birth.latitude.degrees);
 
   // Sidereal time and the right ascension of the midheaven.
-  const SiderealSteps sidereal = sidereal_steps(birth.date.year, birth.date.month, birth.date.day,
-                                                chart.hour, chart.gregflag, chart.dl_geogr);
+  const SiderealSteps sidereal =
+      sidereal_steps(birth.date.year, birth.date.month, birth.date.day, chart.hour, chart.gregflag,
+                     birth.longitude.degrees);
   chart.julian_day = sidereal.jd;
   chart.E = sidereal.E;
   chart.Czas_G = sidereal.Czas_G;
@@ -57,8 +57,6 @@ Chart chart_with_points(const BirthRecord& birth, int points, int every = 1) {
                                                 kDwadaStep, every, chart.domy);
   chart.half_turn = division.half_turn;
   chart.RAMC = division.RAMC;
-  chart.ramc_degrees = degrees_from_radians(division.RAMC);
-  chart.local_sidereal_time_hours = hours_from_degrees(chart.ramc_degrees);
 
   // The angles from the same RAMC, latitude and E.
   chart.angles = chart_angles(chart.RAMC, chart.szer_geogr, chart.E);

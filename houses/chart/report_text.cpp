@@ -83,8 +83,8 @@ void write_time_lines(TextStream& domy_plik, const BirthRecord& birth) {
 void write_location_lines(TextStream& domy_plik, const BirthRecord& birth, const Chart& chart) {
   domy_plik << "\nDlugosc geogr.  :";
   write_coordinate(domy_plik, birth.longitude, 3);
-  if (chart.dl_geogr > 0) domy_plik << " E";
-  if (chart.dl_geogr < 0) domy_plik << " W";
+  if (birth.longitude.degrees > 0) domy_plik << " E";
+  if (birth.longitude.degrees < 0) domy_plik << " W";
   domy_plik << "\nSzerokosc geogr.: ";
   write_coordinate(domy_plik, birth.latitude, 2);
   if (chart.szer_geogr > 0) domy_plik << " N";

@@ -143,8 +143,8 @@ TEST(CuspreportOptions, JsonReadsBackAsTheLibrarysChart) {
   EXPECT_EQ(json["utc_offset_hours"].get<double>(), -3);
   EXPECT_EQ(json["julian_day"].get<double>(), chart.julian_day);
   EXPECT_EQ(json["greenwich_sidereal_time_less_ut_hours"].get<double>(), chart.Czas_G);
-  EXPECT_EQ(json["ramc_degrees"].get<double>(), chart.ramc_degrees);
-  EXPECT_EQ(json["local_sidereal_time_hours"].get<double>(), chart.local_sidereal_time_hours);
+  EXPECT_EQ(json["ramc_degrees"].get<double>(), chart.ramc_degrees());
+  EXPECT_EQ(json["local_sidereal_time_hours"].get<double>(), chart.local_sidereal_time_hours());
   EXPECT_FALSE(json.contains("sidereal_time_hours"));
   for (int i = 0; i < 144; ++i) EXPECT_EQ(json["dwady"][i].get<double>(), chart.domy[i]) << i;
   for (int h = 1; h <= 12; ++h) EXPECT_EQ(json["cusps"][h - 1].get<double>(), chart.cusp(h)) << h;

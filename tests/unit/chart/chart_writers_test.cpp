@@ -39,7 +39,7 @@ std::string shortest_text(double value) {
 std::vector<double> numbers_of(const BirthRecord& birth, const Chart& chart) {
   std::vector<double> numbers = {birth.utc_offset_hours, birth.longitude.degrees,
                                  birth.latitude.degrees, chart.julian_day,
-                                 chart.Czas_G,           chart.ramc_degrees};
+                                 chart.Czas_G,           chart.ramc_degrees()};
   for (int house = 1; house <= 12; ++house) numbers.push_back(chart.cusp(house));
   return numbers;
 }
@@ -85,8 +85,8 @@ TEST(ChartJson, KeysAndNumbersReadBackExactly) {
   EXPECT_EQ(json["latitude"].get<double>(), birth.latitude.degrees);
   EXPECT_EQ(json["julian_day"].get<double>(), chart.julian_day);
   EXPECT_EQ(json["greenwich_sidereal_time_less_ut_hours"].get<double>(), chart.Czas_G);
-  EXPECT_EQ(json["ramc_degrees"].get<double>(), chart.ramc_degrees);
-  EXPECT_EQ(json["local_sidereal_time_hours"].get<double>(), chart.local_sidereal_time_hours);
+  EXPECT_EQ(json["ramc_degrees"].get<double>(), chart.ramc_degrees());
+  EXPECT_EQ(json["local_sidereal_time_hours"].get<double>(), chart.local_sidereal_time_hours());
   std::vector<std::string> angle_keys;
   for (const auto& item : json["angles"].items()) angle_keys.push_back(item.key());
   EXPECT_EQ(angle_keys,

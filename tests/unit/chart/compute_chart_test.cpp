@@ -50,8 +50,9 @@ TEST(ComputeChart, TheCoresStepsOneByOne) {
     EXPECT_EQ(chart.domy, domy);
     EXPECT_EQ(chart.RAMC, division.RAMC);
     EXPECT_EQ(chart.half_turn, division.half_turn);
-    EXPECT_EQ(chart.ramc_degrees, static_cast<double>(ext(division.RAMC) * 180 / pi));
-    EXPECT_EQ(chart.local_sidereal_time_hours, static_cast<double>(ext(chart.ramc_degrees) / 15));
+    EXPECT_EQ(chart.ramc_degrees(), static_cast<double>(ext(division.RAMC) * 180 / pi));
+    EXPECT_EQ(chart.local_sidereal_time_hours(),
+              static_cast<double>(ext(chart.ramc_degrees()) / 15));
     for (int house = 1; house <= 12; ++house) {
       EXPECT_EQ(chart.cusp(house), domy[12 * (house - 1)]) << house;
     }
@@ -71,8 +72,8 @@ TEST(ComputeChart, WorkedExampleOf1990) {
   const Chart chart = compute_chart(warsaw_1990());
   EXPECT_NEAR(chart.julian_day, 2448027.0208333335, 1e-9);
   EXPECT_NEAR(chart.Czas_G, 15.531781956, 1e-9);
-  EXPECT_NEAR(chart.ramc_degrees, 5.431782076 * 15, 1e-7);
-  EXPECT_NEAR(chart.local_sidereal_time_hours, 5.431782076, 1e-9);
+  EXPECT_NEAR(chart.ramc_degrees(), 5.431782076 * 15, 1e-7);
+  EXPECT_NEAR(chart.local_sidereal_time_hours(), 5.431782076, 1e-9);
 }
 
 // The cusps alone: the same doubles as the whole chart's at the start of each
