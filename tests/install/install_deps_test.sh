@@ -13,7 +13,8 @@ for needed in cmake ninja-build g++ dpkg-dev libabsl-dev tzdata libgeonames-comm
   grep -qx "$needed" <<<"$run" || { echo "FAIL: the run set lacks $needed" >&2; failures=$((failures + 1)); }
 done
 for only_tests in libgtest-dev googletest libbenchmark-dev clang libmpfr-dev chromium wine wine64 \
-                  g++-mingw-w64-x86-64-posix libxml2-dev libpng-dev librsvg2-bin man-db locales; do
+                  g++-mingw-w64-x86-64-posix libxml2-dev libpng-dev librsvg2-bin man-db locales \
+                  libc++-dev libc++abi-dev; do
   if grep -qx "$only_tests" <<<"$run"; then
     echo "FAIL: the run set installs $only_tests, which only the tests need" >&2
     failures=$((failures + 1))
