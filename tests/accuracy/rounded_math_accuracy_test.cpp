@@ -170,6 +170,12 @@ std::vector<double> hard_inverse_arguments(bool asin) {
   // The fast path's points (j/64) and the midpoints between them, where the
   // nearest point changes.
   for (int j = 1; j <= 1024; ++j) add_neighbours(xs, j / 128.0, 3);
+  // Above 8 the path takes 1/x: the arguments whose reciprocals are those
+  // points, and up to where it stops.
+  if (!asin) {
+    for (int j = 1; j <= 16; ++j) add_neighbours(xs, 128.0 / j, 3);
+    add_neighbours(xs, 0x1p53, 3);
+  }
   if (asin) {
     add_neighbours(xs, 1.0, 0);
     double x = 1.0;

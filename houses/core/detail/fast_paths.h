@@ -30,7 +30,7 @@ bool cos(double x, double& result);
 bool tan(double x, double& result);
 // sin and cos at once, true only when both are settled.
 bool sincos(double x, double& sine, double& cosine);
-// For 0 <= x; false for x above 8 as well.
+// For 0 <= x; false for x from 2^53 as well.
 bool atan(double x, double& result);
 
 // The same for n arguments of either sign at once (on x86-64 with AVX2, four
