@@ -1,22 +1,18 @@
 #include "files/csv_reader.h"
 
 #include <errno.h>
-#include <unistd.h>
 
 #include <cstring>
 
+#include "files/input_file.h"
 #include "text/text.h"
 
 namespace houses {
 
 long DescriptorSource::read(char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer, size);
-    if (n >= 0) return static_cast<long>(n);
-    if (errno == EINTR) continue;
-    error_ = errno;
-    return -1;
-  }
+  const long n = read_input(fd_, buffer, size);
+  if (n < 0) error_ = errno;
+  return n;
 }
 
 long MemorySource::read(char* buffer, std::size_t size) {
