@@ -1,13 +1,14 @@
 // The Earth from ERFA's eraEpv00 series, shortened (build/earth_series.py
 // keeps 296 of its 1951 terms, those that can reach 2e-7 au of position or
 // 2e-6 au a year of velocity in 1000-3000): heliocentric position and
-// velocity and barycentric velocity, summed as eraEpv00 sums them, with one
-// sincos a term, for a sixth of its cost. The terms left out can change the
-// heliocentric position by 1.8e-5 au (3.7" of the Sun's direction; measured
-// within 4.1e-6 au, 0.86"), its velocity by 1.6e-4 au a year (2.5e-5
-// degrees a day of the Sun's speed) and the barycentric velocity, which only
-// the aberration takes, by 2.7e-4 au a year (0.001"): planets_earth_test
-// holds the sums to these figures against eraEpv00 itself.
+// velocity and barycentric velocity, summed as eraEpv00 sums them, with a
+// sine and a cosine a term (many at a time), for about a tenth of its cost. The
+// terms left out can change the heliocentric position by 1.8e-5 au (3.7" of
+// the Sun's direction; measured within 4.1e-6 au, 0.86"), its velocity by
+// 1.6e-4 au a year (2.5e-5 degrees a day of the Sun's speed) and the
+// barycentric velocity, which only the aberration takes, by 2.7e-4 au a
+// year (0.001"): planets_earth_test holds the sums to these figures against
+// eraEpv00 itself.
 #include <array>
 #include <cstddef>
 
@@ -25,31 +26,43 @@ struct EarthTerm {
 
 #include "earth_series.inc"
 
+// The sines and cosines of a series' arguments b + c t, many at a time
+// (rounded::sin and cos of a span: the same doubles as one by one).
+template <std::size_t N>
+struct Angles {
+  std::array<double, N> argument, sine, cosine;
+  Angles(const std::array<EarthTerm, N>& terms, double t) {
+    for (std::size_t k = 0; k < N; ++k) argument[k] = terms[k].b + terms[k].c * t;
+    rounded::sin(argument, sine);
+    rounded::cos(argument, cosine);
+  }
+};
+
 // One component's sums (position, its rate per year) of the T^0, T^1 and
-// T^2 series, added to those given.
+// T^2 series, added to those given, term by term in the series' order.
 template <std::size_t N0, std::size_t N1, std::size_t N2>
 void add_series(const std::array<EarthTerm, N0>& of_t0, const std::array<EarthTerm, N1>& of_t1,
                 const std::array<EarthTerm, N2>& of_t2, double t, double& xyz, double& xyzd) {
   const double t2 = t * t;
-  for (const EarthTerm& term : of_t0) {
-    double s, c;
-    rounded::sincos(term.b + term.c * t, s, c);
-    xyz += term.a * c;
-    xyzd -= term.a * term.c * s;
+  const Angles<N0> p0(of_t0, t);
+  for (std::size_t k = 0; k < N0; ++k) {
+    const EarthTerm& term = of_t0[k];
+    xyz += term.a * p0.cosine[k];
+    xyzd -= term.a * term.c * p0.sine[k];
   }
-  for (const EarthTerm& term : of_t1) {
+  const Angles<N1> p1(of_t1, t);
+  for (std::size_t k = 0; k < N1; ++k) {
+    const EarthTerm& term = of_t1[k];
     const double ct = term.c * t;
-    double s, c;
-    rounded::sincos(term.b + ct, s, c);
-    xyz += term.a * t * c;
-    xyzd += term.a * (c - ct * s);
+    xyz += term.a * t * p1.cosine[k];
+    xyzd += term.a * (p1.cosine[k] - ct * p1.sine[k]);
   }
-  for (const EarthTerm& term : of_t2) {
+  const Angles<N2> p2(of_t2, t);
+  for (std::size_t k = 0; k < N2; ++k) {
+    const EarthTerm& term = of_t2[k];
     const double ct = term.c * t;
-    double s, c;
-    rounded::sincos(term.b + ct, s, c);
-    xyz += term.a * t2 * c;
-    xyzd += term.a * t * (2.0 * c - ct * s);
+    xyz += term.a * t2 * p2.cosine[k];
+    xyzd += term.a * t * (2.0 * p2.cosine[k] - ct * p2.sine[k]);
   }
 }
 

@@ -3,6 +3,9 @@
 // and Pluto (P), fitted to the JPL ephemeris DE200 over 1885-2099, where they
 // hold Pluto's heliocentric longitude to about 0.5". Heliocentric, on the
 // ecliptic and equinox of J2000.
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "core/angle_units.h"
 #include "core/rounded_math.h"
@@ -83,12 +86,19 @@ EclipticSpherical pluto_ecliptic_j2000(double jd_tt) {
   const double P = kPluto0 + kPlutoRate * T;
   double l = 0, b = 0, r = 0;     // the sums, in the table's units
   double dl = 0, db = 0, dr = 0;  // their rates per century
-  for (const PlutoTerm& term : kTerms) {
-    const double alpha = (term.j * J + term.s * S + term.p * P) * kRadiansPerDegree;
+  // The terms' arguments, their sines and cosines all at once.
+  constexpr std::size_t kCount = std::size(kTerms);
+  std::array<double, kCount> alphas, sines, cosines;
+  for (std::size_t k = 0; k < kCount; ++k) {
+    alphas[k] = (kTerms[k].j * J + kTerms[k].s * S + kTerms[k].p * P) * kRadiansPerDegree;
+  }
+  rounded::sin(alphas, sines);
+  rounded::cos(alphas, cosines);
+  for (std::size_t k = 0; k < kCount; ++k) {
+    const PlutoTerm& term = kTerms[k];
     const double alpha_rate =
         (term.j * kJupiterRate + term.s * kSaturnRate + term.p * kPlutoRate) * kRadiansPerDegree;
-    double sin_a, cos_a;
-    rounded::sincos(alpha, sin_a, cos_a);
+    const double sin_a = sines[k], cos_a = cosines[k];
     l += term.lon_a * sin_a + term.lon_b * cos_a;
     b += term.lat_a * sin_a + term.lat_b * cos_a;
     r += term.rad_a * sin_a + term.rad_b * cos_a;
