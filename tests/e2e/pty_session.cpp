@@ -270,7 +270,13 @@ std::optional<int> PtySession::wait_for_end(std::chrono::milliseconds timeout) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     const std::optional<int> status = wait_for_status_change(std::max(left, decltype(left){0}));
     if (!status) return std::nullopt;
-    if (WIFEXITED(*status) || WIFSIGNALED(*status)) return status;
+    if (WIFEXITED(*status) || WIFSIGNALED(*status)) {
+      // The status can arrive before the terminal has handed over all the
+      // program wrote: read on until the slave side is closed (EIO).
+      while (master_readable_ && Clock::now() < deadline && pump(milliseconds_until(deadline))) {
+      }
+      return status;
+    }
   }
 }
 
