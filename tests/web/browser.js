@@ -27,9 +27,10 @@ function lineMatching(stream, pattern, what, timeoutMs = 30000) {
   });
 }
 
-// Serves `dir` and opens a browser on it: { origin, page, requests, close }.
-// `page` is the protocol's client of one tab; `requests` the URLs it asked
-// for since start.
+// Serves `dir` and opens a browser on it: { origin, page, requests,
+// bytesTransferred, close }. `page` is the protocol's client of one tab;
+// `requests` the URLs it and its workers asked for since start,
+// `bytesTransferred()` what they have brought over the network so far.
 async function openBrowser(dir, { chromium = '/usr/bin/chromium' } = {}) {
   const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
                                    '--directory', dir], { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -46,19 +47,23 @@ async function openBrowser(dir, { chromium = '/usr/bin/chromium' } = {}) {
   const [, devtoolsPort] = await lineMatching(browser.stderr, /DevTools listening on ws:\/\/[^:]+:(\d+)\//,
                                               'chromium');
   const page = await CDP({ port: Number(devtoolsPort) });
+  // Every request of the page and of its workers, and the bytes each
+  // brought over the network (headers and the body as sent).
   const requests = [];
-  page.Network.requestWillBeSent(({ request }) => requests.push(request.url));
-  await Promise.all([page.Network.enable(), page.Page.enable(), page.Runtime.enable()]);
-  // Requests of the page's service worker are the page's too.
-  await page.Target.setAutoAttach({ autoAttach: true, waitForDebuggerOnStart: false, flatten: true });
-  page.on('Target.attachedToTarget', async ({ sessionId }) => {
-    page.send('Network.enable', {}, sessionId).catch(() => {});
-  });
-  page.on('event', (message) => {
-    if (message.sessionId && message.method === 'Network.requestWillBeSent') {
-      requests.push(message.params.request.url);
+  const transferred = new Map();
+  page.on('event', ({ method, params, sessionId }) => {
+    if (method === 'Network.requestWillBeSent') requests.push(params.request.url);
+    if (method === 'Network.loadingFinished') {
+      transferred.set(`${sessionId ?? ''} ${params.requestId}`, params.encodedDataLength);
     }
   });
+  await Promise.all([page.Network.enable(), page.Page.enable(), page.Runtime.enable()]);
+  // The page's service worker is attached as well, its requests recorded too.
+  page.on('Target.attachedToTarget', ({ sessionId }) => {
+    page.send('Network.enable', {}, sessionId).catch(() => {});
+  });
+  await page.Target.setAutoAttach({ autoAttach: true, waitForDebuggerOnStart: false, flatten: true });
+  const bytesTransferred = () => [...transferred.values()].reduce((sum, n) => sum + n, 0);
 
   async function close() {
     const exited = new Promise((resolve) => browser.once('exit', resolve));
@@ -75,7 +80,7 @@ async function openBrowser(dir, { chromium = '/usr/bin/chromium' } = {}) {
       }
     }
   }
-  return { origin, page, requests, close };
+  return { origin, page, requests, bytesTransferred, close };
 }
 
 // The value of `expression` in the page (awaited, by value).

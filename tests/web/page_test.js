@@ -274,6 +274,28 @@ test('screenshots of the desktop and the phone layout', { skip: !options.screens
   await page.Emulation.clearDeviceMetricsOverride();
 });
 
+test('the first view: under 1.5 MB, the atlas only at the first search', async () => {
+  ++ran;
+  assert.equal(await openChart(page, `${origin}/`), 'incomplete');
+  // What the page fetches by itself once shown: the program ahead of the
+  // first chart, the service worker's copies (the zone files among them).
+  await evaluate(page, `navigator.serviceWorker.ready.then(() => true)`);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const firstView = browser.bytesTransferred();
+  assert.ok(firstView < 1.5e6, `${firstView} bytes`);
+  assert.ok(browser.requests.some((url) => url.endsWith('/cuspreport.wasm.gz')));
+  assert.ok(!browser.requests.some((url) => url.includes('houses_atlas')), 'the atlas fetched');
+  console.log(`first view: ${firstView} bytes`);
+  // The first search fetches it.
+  await evaluate(page, `document.getElementById('place').focus()`);
+  await page.Input.insertText({ text: 'Wa' });
+  const start = Date.now();
+  while (!browser.requests.some((url) => url.endsWith('/houses_atlas.bin.gz'))) {
+    assert.ok(Date.now() - start < 10000, 'no atlas at the first search');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+});
+
 test('offline: once visited, the page works from its service worker\'s cache', async () => {
   ++ran;
   const query = 'date=1990-05-15&time=14:30&place=Warszawa&planets';

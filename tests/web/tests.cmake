@@ -13,6 +13,7 @@ set(page_groups
   WrongInput "a wrong input"
   TablePage "the table page"
   Layout "screenshots"
+  FirstView "the first view"
   Offline "offline")
 while(page_groups)
   list(POP_FRONT page_groups name pattern)
