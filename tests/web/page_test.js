@@ -233,6 +233,11 @@ test('a wrong input shows the Polish message and no chart', async () => {
     assert.equal(await text('#chart-json'), null, query);
     assert.equal(await text('#report'), '', query);
     assert.equal(await evaluate(page, `document.getElementById('results').hidden`), true, query);
+    // The field the message names is marked, for the eye and for a screen reader.
+    const named = /--([a-z]+)/.exec(await text('#message'))[1];
+    assert.equal(await evaluate(page, `[...document.querySelectorAll('[aria-invalid=true]')]
+                                         .map((field) => field.id).join()`),
+                 ['date', 'time', 'summer', 'place'].includes(named) ? named : '', query);
   }
   // What the page decides itself: the output and the format are its own.
   for (const query of ['date=1990-05-15&time=14:30&place=Warszawa&output=x.txt',

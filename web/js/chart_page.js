@@ -55,9 +55,23 @@ function fillForm(values) {
   }
 }
 
-function showMessage(text) {
+// The message (the program's, or the page's own), and the fields whose
+// options it names marked as wrong ("opcja --date: …" marks the date).
+function showMessage(text, isError = false) {
   messageBox.textContent = text;
   messageBox.hidden = text === '';
+  const named = isError ? new Set([...text.matchAll(/--([a-z][a-z-]*)/g)].map((m) => m[1])) : new Set();
+  for (const key of kChartOptions) {
+    const input = form.elements[key];
+    if (!input) continue;
+    if (named.has(key)) {
+      input.setAttribute('aria-invalid', 'true');
+      input.setAttribute('aria-errormessage', 'message');
+    } else {
+      input.removeAttribute('aria-invalid');
+      input.removeAttribute('aria-errormessage');
+    }
+  }
 }
 
 function clearChart() {
@@ -123,7 +137,7 @@ async function compute(search) {
   const parsed = argumentsOfQuery(search);
   if (parsed.error) {
     clearChart();
-    showMessage(parsed.error);
+    showMessage(parsed.error, true);
     document.body.dataset.state = 'error';
     return;
   }
@@ -142,7 +156,8 @@ async function compute(search) {
       if (number !== computing) return;
       if (run.status !== 0 || !run.files.has(path)) {
         clearChart();
-        showMessage(messagesOf('cuspreport', run.stderr) || `błąd programu (kod ${run.status})`);
+        showMessage(messagesOf('cuspreport', run.stderr) || `błąd programu (kod ${run.status})`,
+                    true);
         statusLine.textContent = '';
         document.body.dataset.state = 'error';
         return;
@@ -162,7 +177,7 @@ async function compute(search) {
   } catch (error) {
     if (number !== computing) return;
     clearChart();
-    showMessage(`Nie udało się policzyć karty: ${error.message}`);
+    showMessage(`Nie udało się policzyć karty: ${error.message}`, true);
     statusLine.textContent = '';
     document.body.dataset.state = 'error';
   }
@@ -205,7 +220,6 @@ form.addEventListener('submit', (event) => {
 attachPlaceSearch(form.elements.place, {
   statusLine,
   onPicked: () => { clearTimeout(pending); update(); },
-  onTyped: updateSoon,
 });
 
 function fileName(extension) {

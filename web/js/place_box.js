@@ -4,7 +4,8 @@
 // keys move through the list, Enter or a click picks, Escape closes. A picked
 // place is given to the program by the text that names exactly it (its name,
 // or with region or country, or its id); a typed text is given as it is, and
-// the program says what it matches.
+// the program says what it matches when the box is left (its change event)
+// or the form sent; while one types, only the list follows.
 import { atlasFiles, kDataEnvironment } from './data_files.js';
 import { searchInstance } from './program_run.js';
 
@@ -26,7 +27,7 @@ function parseLine(line) {
   return { text, shown, name, zone, id };
 }
 
-export function attachPlaceSearch(input, { statusLine, onPicked, onTyped }) {
+export function attachPlaceSearch(input, { statusLine, onPicked }) {
   const list = document.getElementById(input.getAttribute('aria-controls'));
   let offered = [];
   let active = -1;
@@ -110,7 +111,6 @@ export function attachPlaceSearch(input, { statusLine, onPicked, onTyped }) {
     document.getElementById('zone').placeholder = '';
     clearTimeout(timer);
     timer = setTimeout(lookUp, 150);
-    onTyped();
   });
   input.addEventListener('keydown', (event) => {
     if (event.key === 'ArrowDown' && offered.length > 0) {
