@@ -87,7 +87,7 @@ ClockMoment moment_of(const LocalTime& local, Calendar calendar) {
   return moment;
 }
 
-zones::CivilTime civil_time(const ClockMoment& moment, Calendar calendar) {
+ZoneReading zone_reading(const ClockMoment& moment, Calendar calendar) {
   // The database counts in the proleptic Gregorian calendar.
   const CalendarDate date = date_of(day_number(moment.date, calendar), Calendar::kGregorian);
   return {date.year, date.month, date.day, moment.hour, moment.minute, moment.second};
@@ -101,7 +101,8 @@ BirthClock::BirthClock(const BirthRecord& birth)
       birth_seconds_(double{birth.G} * 3600 + double{birth.M} * 60 + double{birth.S}),
       birth_offset_((birth.utc_offset_hours + (birth.summer_time ? 1 : 0)) * 3600) {}
 
-BirthClock::BirthClock(const BirthRecord& birth, zones::TimeZone zone) : BirthClock(birth) {
+BirthClock::BirthClock(const BirthRecord& birth, std::shared_ptr<const ClockRules> rules)
+    : BirthClock(birth) {
   // The offset the record's own reading had: the one with its summer time
   // where the reading happened twice.
   ClockMoment reading;
@@ -109,13 +110,11 @@ BirthClock::BirthClock(const BirthRecord& birth, zones::TimeZone zone) : BirthCl
   reading.hour = static_cast<int>(birth.G);
   reading.minute = static_cast<int>(birth.M);
   reading.second = birth.S;
-  const auto found =
-      zones::offset_at(zone, civil_time(reading, birth.calendar),
-                       birth.summer_time ? zones::SummerChoice::yes : zones::SummerChoice::no);
-  if (const auto* offset = std::get_if<zones::ZoneOffset>(&found)) {
-    birth_offset_ =
-        zones::with_place_mean_time(*offset, birth.longitude.degrees).utc_offset_seconds;
-    zone_ = std::move(zone);
+  const ClockAnswer found =
+      rules->offset_at(zone_reading(reading, birth.calendar), birth.summer_time, true);
+  if (found.kind == ClockAnswer::Kind::kOne) {
+    birth_offset_ = found.offset.utc_offset_seconds;
+    zone_ = std::move(rules);
   }
 }
 
@@ -144,48 +143,39 @@ std::optional<BirthClock::Reading> BirthClock::reading_at(std::int64_t seconds) 
   for (int attempt = 0; attempt < 4; ++attempt) {
     ClockMoment moment = moment_of(local_at(offset), birth_.calendar);
     if (!in_range(moment)) return std::nullopt;
-    const zones::CivilTime civil = civil_time(moment, birth_.calendar);
-    const auto found = zones::offset_at(*zone_, civil);
-    std::optional<zones::ZoneOffset> agreed;
-    if (const auto* unique = std::get_if<zones::ZoneOffset>(&found)) {
-      const zones::ZoneOffset own = zones::with_place_mean_time(*unique, birth_.longitude.degrees);
-      if (own.utc_offset_seconds == offset) {
-        agreed = own;
-      } else {
-        offset = own.utc_offset_seconds;
-      }
-    } else {
-      const auto& error = std::get<zones::ZoneError>(found);
-      switch (error.kind) {
-        case zones::ZoneError::Kind::repeated_time: {
-          // Read twice: the occurrence whose offset gives this moment.
-          if (offset != error.offset_before_seconds && offset != error.offset_after_seconds) {
-            offset = error.offset_before_seconds;
-            continue;
-          }
-          const bool summer =
-              offset == error.offset_before_seconds ? error.summer_before : error.summer_after;
-          const auto chosen = zones::offset_at(
-              *zone_, civil, summer ? zones::SummerChoice::yes : zones::SummerChoice::no);
-          if (const auto* offset_found = std::get_if<zones::ZoneOffset>(&chosen)) {
-            agreed = *offset_found;
-          } else {
-            // Both readings keep the same summer time: only the offset tells them apart.
-            zones::ZoneOffset same;
-            same.utc_offset_seconds = offset;
-            same.summer_time = summer;
-            agreed = same;
-          }
-          break;
+    const ZoneReading civil = zone_reading(moment, birth_.calendar);
+    const ClockAnswer found = zone_->offset_at(civil, std::nullopt, true);
+    std::optional<ClockOffset> agreed;
+    switch (found.kind) {
+      case ClockAnswer::Kind::kOne:
+        if (found.offset.utc_offset_seconds == offset) {
+          agreed = found.offset;
+        } else {
+          offset = found.offset.utc_offset_seconds;
         }
-        case zones::ZoneError::Kind::skipped_time:
-          // The clock never read this: the moment lies on the other side of the change.
-          offset = offset == error.offset_before_seconds ? error.offset_after_seconds
-                                                         : error.offset_before_seconds;
+        break;
+      case ClockAnswer::Kind::kTwice: {
+        // Read twice: the occurrence whose offset gives this moment.
+        if (offset != found.offset_before_seconds && offset != found.offset_after_seconds) {
+          offset = found.offset_before_seconds;
           continue;
-        default:
-          return std::nullopt;
+        }
+        const bool summer =
+            offset == found.offset_before_seconds ? found.summer_before : found.summer_after;
+        const ClockAnswer chosen = zone_->offset_at(civil, summer, false);
+        // Where both readings keep the same summer time, only the offset
+        // tells them apart.
+        agreed = chosen.kind == ClockAnswer::Kind::kOne ? chosen.offset
+                                                        : zone_->offset_of(offset, summer);
+        break;
       }
+      case ClockAnswer::Kind::kSkipped:
+        // The clock never read this: the moment lies on the other side of the change.
+        offset = offset == found.offset_before_seconds ? found.offset_after_seconds
+                                                       : found.offset_before_seconds;
+        continue;
+      case ClockAnswer::Kind::kNone:
+        return std::nullopt;
     }
     if (agreed) {
       moment.seconds = seconds;
@@ -216,7 +206,7 @@ std::optional<BirthRecord> BirthClock::record_at(std::int64_t seconds) const {
   record.S = static_cast<float>(moment.second);
   if (zone_) {
     // As the zone's offset is made into the record's for a typed reading.
-    record.utc_offset_hours = zones::zone_hours_before_summer(reading->offset);
+    record.utc_offset_hours = reading->offset.hours_before_summer;
     record.summer_time = reading->offset.summer_time;
     record.local_mean_time = reading->offset.place_mean_time;
   }

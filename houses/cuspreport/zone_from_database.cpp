@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <variant>
 
 #include "data_files/data_location.h"
@@ -115,11 +116,71 @@ std::optional<std::string> apply_zone_name(BirthRecord& birth, std::string_view 
   return std::nullopt;
 }
 
+namespace {
+
+// A zone of the database as the rules of a birth's clock, local mean time
+// being the birth place's own.
+class DatabaseClockRules final : public ClockRules {
+ public:
+  DatabaseClockRules(zones::TimeZone zone, double longitude_degrees)
+      : zone_(std::move(zone)), longitude_degrees_(longitude_degrees) {}
+
+  ClockAnswer offset_at(const ZoneReading& reading, std::optional<bool> summer,
+                        bool place_mean_time) const override {
+    const zones::CivilTime when{reading.year, reading.month,  reading.day,
+                                reading.hour, reading.minute, reading.second};
+    const zones::SummerChoice choice = !summer   ? zones::SummerChoice::unspecified
+                                       : *summer ? zones::SummerChoice::yes
+                                                 : zones::SummerChoice::no;
+    const auto found = zones::offset_at(zone_, when, choice);
+    ClockAnswer answer;
+    if (const auto* offset = std::get_if<zones::ZoneOffset>(&found)) {
+      answer.kind = ClockAnswer::Kind::kOne;
+      answer.offset = clock_offset(
+          place_mean_time ? zones::with_place_mean_time(*offset, longitude_degrees_) : *offset);
+      return answer;
+    }
+    const auto& error = std::get<zones::ZoneError>(found);
+    if (error.kind == zones::ZoneError::Kind::repeated_time) {
+      answer.kind = ClockAnswer::Kind::kTwice;
+    } else if (error.kind == zones::ZoneError::Kind::skipped_time) {
+      answer.kind = ClockAnswer::Kind::kSkipped;
+    } else {
+      return answer;
+    }
+    answer.offset_before_seconds = error.offset_before_seconds;
+    answer.offset_after_seconds = error.offset_after_seconds;
+    answer.summer_before = error.summer_before;
+    answer.summer_after = error.summer_after;
+    return answer;
+  }
+
+  ClockOffset offset_of(double utc_offset_seconds, bool summer_time) const override {
+    zones::ZoneOffset offset;
+    offset.utc_offset_seconds = utc_offset_seconds;
+    offset.summer_time = summer_time;
+    return clock_offset(offset);
+  }
+
+ private:
+  static ClockOffset clock_offset(const zones::ZoneOffset& offset) {
+    return {offset.utc_offset_seconds, offset.summer_time, offset.place_mean_time,
+            zones::zone_hours_before_summer(offset)};
+  }
+
+  zones::TimeZone zone_;
+  double longitude_degrees_;
+};
+
+}  // namespace
+
 BirthClock birth_clock(const BirthRecord& birth) {
   if (birth.zone.empty()) return BirthClock(birth);
   auto loaded = loaded_zone(birth.zone);
-  if (auto* zone = std::get_if<zones::TimeZone>(&loaded))
-    return BirthClock(birth, std::move(*zone));
+  if (auto* zone = std::get_if<zones::TimeZone>(&loaded)) {
+    return BirthClock(birth, std::make_shared<const DatabaseClockRules>(std::move(*zone),
+                                                                        birth.longitude.degrees));
+  }
   return BirthClock(birth);
 }
 

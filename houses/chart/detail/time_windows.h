@@ -20,12 +20,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "chart/detail/birth_record.h"
 #include "planets/planets.h"
-#include "zones/time_zone.h"
 
 namespace houses {
 
@@ -42,15 +42,57 @@ struct ClockMoment {
   bool summer_time = false;
 };
 
+// A clock reading as a zone's rules take it: the date in the proleptic
+// Gregorian calendar.
+struct ZoneReading {
+  int year = 1970, month = 1, day = 1;
+  int hour = 0, minute = 0;
+  double second = 0;
+};
+
+// An offset a zone's rules give a reading.
+struct ClockOffset {
+  double utc_offset_seconds = 0;  // east positive, summer time included
+  bool summer_time = false;
+  bool place_mean_time = false;  // the birth place's own local mean time
+  // The record's terms: utc_offset_hours, to which summer time adds an hour.
+  double hours_before_summer = 0;
+};
+
+// What the rules say of a reading: one offset, or a reading the clocks
+// passed twice or skipped (the offsets before and after the change, with
+// their summer time for one passed twice), or none (outside the rules).
+struct ClockAnswer {
+  enum class Kind : std::uint8_t { kOne, kTwice, kSkipped, kNone };
+  Kind kind = Kind::kNone;
+  ClockOffset offset;  // kOne
+  double offset_before_seconds = 0, offset_after_seconds = 0;
+  bool summer_before = false, summer_after = false;
+};
+
+// The rules of the zone a birth record's offset came from, for the birth
+// place (the tz database's, cuspreport/zone_from_database.h).
+class ClockRules {
+ public:
+  virtual ~ClockRules() = default;
+  // The offset in force at `reading`; `summer` decides a reading passed
+  // twice where the two differ in summer time (none: undecided). Local mean
+  // time is the birth place's own when `place_mean_time`, else the zone's.
+  virtual ClockAnswer offset_at(const ZoneReading& reading, std::optional<bool> summer,
+                                bool place_mean_time) const = 0;
+  // An offset these rules gave, in the record's terms.
+  virtual ClockOffset offset_of(double utc_offset_seconds, bool summer_time) const = 0;
+};
+
 // The clock the birth was timed by: the zone's rules, or the one offset the
 // birth record was given with.
 class BirthClock {
  public:
   // Every moment on the birth record's own offset and summer time.
   explicit BirthClock(const BirthRecord& birth);
-  // On the rules of `zone` (the zone the record's offset came from), local
-  // mean time being the birth place's own as for the record itself.
-  BirthClock(const BirthRecord& birth, zones::TimeZone zone);
+  // On the rules of the zone the record's offset came from, local mean time
+  // being the birth place's own as for the record itself.
+  BirthClock(const BirthRecord& birth, std::shared_ptr<const ClockRules> rules);
 
   // The birth record for the moment `seconds` after the birth (before it,
   // when negative): the same birth with that moment's clock reading, offset
@@ -66,15 +108,15 @@ class BirthClock {
  private:
   struct Reading {
     ClockMoment moment;
-    zones::ZoneOffset offset;  // for a zone's clock
+    ClockOffset offset;  // for a zone's clock
   };
   std::optional<Reading> reading_at(std::int64_t seconds) const;
 
   BirthRecord birth_;
-  std::optional<zones::TimeZone> zone_;
-  long long birth_day_ = 0;   // day number of the birth's date
-  double birth_seconds_ = 0;  // clock reading's seconds into that day
-  double birth_offset_ = 0;   // seconds east of Greenwich in force, summer time included
+  std::shared_ptr<const ClockRules> zone_;  // none: the record's one offset
+  long long birth_day_ = 0;                 // day number of the birth's date
+  double birth_seconds_ = 0;                // clock reading's seconds into that day
+  double birth_offset_ = 0;  // seconds east of Greenwich in force, summer time included
 };
 
 // The span of a placement; an end beyond the search is open (none).
