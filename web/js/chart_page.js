@@ -14,15 +14,25 @@ const statusLine = document.getElementById('status');
 const messageBox = document.getElementById('message');
 const results = document.getElementById('results');
 
-// The outputs of one chart, each from a run of its own.
+// The outputs a chart shows, each from a run of its own; CSV is made when it
+// is downloaded.
 const kOutputs = [
   { format: 'text', path: '/out/dwady.txt', summary: true },
   { format: 'json', path: '/out/karta.json' },
-  { format: 'csv', path: '/out/karta.csv' },
   { format: 'svg', path: '/out/karta.svg' },
 ];
 
-let shown = null;       // { outputs: Map(format → Uint8Array), name } of the chart on the page
+// One run of the chart's options for `format`: { run, bytes } (bytes null
+// when the program failed).
+async function chartOutput(args, format, path, files, withSummary = false) {
+  const run = await runProgram('cuspreport',
+                               [...args, '--format', format, '-o', path, ...(withSummary ? [] : ['-q'])],
+                               { files, env: kDataEnvironment, outputs: [path] });
+  return { run, bytes: run.status === 0 ? run.files.get(path) ?? null : null };
+}
+
+// The chart on the page: { outputs: Map(format → Uint8Array), name, args, files }.
+let shown = null;
 let computing = 0;      // the number of the latest computation; older ones are dropped
 
 function formValues() {
@@ -149,12 +159,9 @@ async function compute(search) {
     const outputs = new Map();
     let summary = '', notes = '';
     for (const { format, path, summary: withSummary } of kOutputs) {
-      const args = [...parsed.args, '--format', format, '-o', path];
-      if (!withSummary) args.push('-q');
-      const run = await runProgram('cuspreport', args,
-                                   { files, env: kDataEnvironment, outputs: [path] });
+      const { run, bytes } = await chartOutput(parsed.args, format, path, files, withSummary);
       if (number !== computing) return;
-      if (run.status !== 0 || !run.files.has(path)) {
+      if (bytes === null) {
         clearChart();
         showMessage(messagesOf('cuspreport', run.stderr) || `błąd programu (kod ${run.status})`,
                     true);
@@ -162,14 +169,14 @@ async function compute(search) {
         document.body.dataset.state = 'error';
         return;
       }
-      outputs.set(format, run.files.get(path));
+      outputs.set(format, bytes);
       if (withSummary) {
         summary = run.stdout.replace(/^Zapisano plik .*\n/m, '');
         notes = messagesOf('cuspreport', run.stderr);
       }
     }
     const name = form.elements.name.value.trim();
-    shown = { outputs, name };
+    shown = { outputs, name, args: parsed.args, files };
     showChart(outputs, summary, notes);
     showPlaceName(parsed.args);
     statusLine.textContent = 'Karta gotowa.';
@@ -238,6 +245,11 @@ document.querySelector('.downloads').addEventListener('click', async (event) => 
   const format = button.dataset.download;
   const types = { text: 'text/plain', json: 'application/json', csv: 'text/csv',
                   svg: 'image/svg+xml' };
+  if (format === 'csv' && !shown.outputs.has('csv')) {
+    const chart = shown;
+    const { bytes } = await chartOutput(chart.args, 'csv', '/out/karta.csv', chart.files);
+    if (bytes) chart.outputs.set('csv', bytes);
+  }
   if (format === 'text') download(shown.outputs.get('text'), 'dwady.txt', types.text);
   else if (format === 'png') await downloadPng(shown.outputs.get('svg'), fileName('png'));
   else download(shown.outputs.get(format), fileName(format), types[format]);

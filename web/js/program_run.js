@@ -58,9 +58,16 @@ async function instanceOf(program,
     },
     preRun: [(module) => {
       Object.assign(module.ENV, env);
+      // The files' bytes are shared by every instance, not copied (canOwn):
+      // the programs only read their data files.
+      const made = new Set();
       for (const { path, bytes } of files) {
-        module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-        module.FS.writeFile(path, bytes);
+        const dir = path.slice(0, path.lastIndexOf('/'));
+        if (!made.has(dir)) {
+          module.FS.mkdirTree(dir);
+          made.add(dir);
+        }
+        module.FS.writeFile(path, bytes, { canOwn: true });
       }
       for (const dir of dirs) module.FS.mkdirTree(dir);
       if (cwd) {
