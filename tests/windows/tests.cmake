@@ -88,4 +88,5 @@ gtest_discover_tests(golden_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
 # (under Wine, through CMAKE_CROSSCOMPILING_EMULATOR).
 include(${CMAKE_CURRENT_SOURCE_DIR}/golden/last_bit/tests.cmake)
 set_tests_properties(LastBit.TableCsv LastBit.BatchCsv LastBit.BatchCusps
+                     LastBit.BatchCsvPlainKernels
                      PROPERTIES FIXTURES_REQUIRED wine)

@@ -46,6 +46,12 @@ houses_golden_check(LastBit.BatchCsv cuspreport - DIGEST batch_3000 STRIDE 500
 # takes from a division of the houses' first points only.
 houses_golden_check(LastBit.BatchCusps cuspreport - DIGEST batch_3000_cusps STRIDE 500
                     ARGS --batch @BIRTHS@ --format csv -q -o -)
+# The planets' batch once more with the rounded functions' plain kernels
+# forced (no fused multiply-add, no four-wide ones): the processor's kernels
+# must not show in a single bit.
+houses_golden_check(LastBit.BatchCsvPlainKernels cuspreport - DIGEST batch_3000 STRIDE 500
+                    ENV HOUSES_FAST_GENERIC=1
+                    ARGS --batch @BIRTHS@ --format csv --dwady --planets -q -o -)
 
 # The same bits need the programs to stay off the C library's transcendental
 # functions (planets/detail/erfa_math.h): read from their symbol tables,
