@@ -275,6 +275,18 @@ test('screenshots of the desktop and the phone layout', { skip: !options.screens
     assert.equal(await evaluate(page, 'document.documentElement.scrollWidth <= innerWidth'), true,
                  `${name}: nothing wider than the screen`);
     await screenshot(page, path.join(options.screenshots, `${name}.png`), { width, height, mobile, scale });
+    // For a screen reader: every field labelled, the wheel an image with a
+    // name and a description, the results and messages announced.
+    assert.equal(await evaluate(page, `[...document.querySelectorAll('input, select')]
+                                         .filter((field) => field.labels.length === 0)
+                                         .map((field) => field.id).join()`), '');
+    const wheel = await evaluate(page, `(() => { const wheel = document.getElementById('wheel');
+      return wheel.getAttribute('role') + ' ' + Boolean(wheel.getAttribute('aria-label')) + ' ' +
+             document.getElementById(wheel.getAttribute('aria-describedby')).textContent.length; })()`);
+    assert.equal(wheel.replace(/\d{3,}$/, 'long'), 'img true long');
+    assert.equal(await evaluate(page, `document.getElementById('status').getAttribute('role') + ' ' +
+                                       document.getElementById('message').getAttribute('role')`),
+                 'status alert');
   }
   await page.Emulation.clearDeviceMetricsOverride();
 });
