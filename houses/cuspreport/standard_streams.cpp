@@ -1,7 +1,5 @@
 #include "cuspreport/standard_streams.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "cuspreport/options.h"
@@ -20,12 +18,7 @@ int print_to_standard_output(std::string_view utf8_text) {
 
 int usage_failure(std::string_view message) {
   report_error(kProgramName, message);
-  const std::string reminder = to_console_charset(usage_reminder());
-  for (std::string_view rest = reminder; !rest.empty();) {
-    const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
-    if (written <= 0) break;  // nowhere left to say it
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
+  show_on_standard_error(usage_reminder());
   return 2;
 }
 

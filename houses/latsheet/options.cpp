@@ -1,7 +1,5 @@
 #include "latsheet/options.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <string>
 #include <string_view>
@@ -63,19 +61,9 @@ int wrong_value(const Allowed& what, std::string_view value) {
   return 2;
 }
 
-void print(int fd, std::string_view utf8_text) {
-  const std::string text = to_console_charset(utf8_text);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(fd, rest.data(), rest.size());
-    if (written <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 int unknown_argument(std::string_view argument) {
   report_error(kProgram, "nieznany argument \"" + echoed(argument) + "\"");
-  print(STDERR_FILENO, kUsage);
+  show_on_standard_error(kUsage);
   return 2;
 }
 

@@ -12,10 +12,6 @@
 namespace houses {
 namespace {
 
-void print(console_text::Stream stream, std::string_view utf8_text) {
-  console_text::write(stream, to_console_charset(utf8_text));  // nowhere left to say it if not
-}
-
 // The text with every unprintable character (but line breaks, where they
 // are kept) and every byte that is not UTF-8 escaped; at most `longest`
 // characters of it, "…" after a cut.
@@ -57,7 +53,12 @@ void report_error(std::string_view program, std::string_view utf8_text) {
   // were escaped where they were put in (echoed()).
   line += escaped(utf8_text, std::string::npos, true);
   line += "\n";
-  print(console_text::Stream::error, line);
+  show_on_standard_error(line);
+}
+
+void show_on_standard_error(std::string_view utf8_text) {
+  // Nowhere left to say it if the write fails.
+  console_text::write(console_text::Stream::error, to_console_charset(utf8_text));
 }
 
 std::string wrong_value_text(std::string_view value, std::string_view why) {

@@ -13,6 +13,11 @@ namespace houses {
 // which a message of several lines has: a value is passed through echoed()).
 void report_error(std::string_view program, std::string_view utf8_text);
 
+// Writes a UTF-8 text as it is (a usage reminder, a help text after a
+// usage error) to standard error, in the locale's character set. Nothing is
+// escaped: it is the program's own text, not the user's.
+void show_on_standard_error(std::string_view utf8_text);
+
 // The longest value a message echoes, in characters.
 inline constexpr std::size_t kLongestEchoedValue = 200;
 
