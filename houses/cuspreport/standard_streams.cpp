@@ -6,7 +6,7 @@
 #include "cuspreport/program.h"
 #include "streams/charset.h"
 #include "streams/diagnostics.h"
-#include "streams/product_output.h"
+#include "streams/standard_output.h"
 #include "process/termination.h"
 
 namespace houses::cuspreport {

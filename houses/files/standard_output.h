@@ -1,13 +1,13 @@
 // Standard output as a sink whose every write and whose close are checked:
 // when the output is the product (a report or JSON on a pipe, the help
 // text), a full disk or a closed pipe is an error, not silence. The
-// product output of streams/product_output.h, as a stream's sink.
+// product output of streams/standard_output.h, as a stream's sink.
 #pragma once
 
 #include <string_view>
 
 #include "files/text_stream.h"
-#include "streams/product_output.h"
+#include "streams/standard_output.h"
 
 namespace houses {
 

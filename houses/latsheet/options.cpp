@@ -7,7 +7,7 @@
 
 #include "streams/charset.h"
 #include "streams/diagnostics.h"
-#include "streams/product_output.h"
+#include "streams/standard_output.h"
 
 namespace houses::latsheet {
 namespace {

@@ -3,7 +3,7 @@
 // A program started with descriptor 0, 1 or 2 closed would hand that number
 // to the first file it opens, and its console would then read from or write
 // into that file. So, before anything else, each of them that is closed is
-// opened on /dev/null; the product output (product_output.h) remembers that
+// opened on /dev/null; the product output (standard_output.h) remembers that
 // standard output was closed and fail instead of writing nowhere.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The run's product on standard output, on Windows: bytes as they are to a
 // file or pipe (WriteFile, no text mode), and as UTF-16 text to a console
 // window, so that the help is readable there whatever the code page.
-#include "streams/product_output.h"
+#include "streams/standard_output.h"
 
 #include <errno.h>
 #include <windows.h>

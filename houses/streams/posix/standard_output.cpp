@@ -1,4 +1,4 @@
-#include "streams/product_output.h"
+#include "streams/standard_output.h"
 
 #include <errno.h>
 #include <fcntl.h>
