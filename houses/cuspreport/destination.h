@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "files/output_file.h"
-#include "files/standard_output.h"
+#include "streams/standard_output.h"
 #include "files/text_stream.h"
 
 namespace houses::cuspreport {

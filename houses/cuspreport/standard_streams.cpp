@@ -4,16 +4,15 @@
 
 #include "cuspreport/options.h"
 #include "cuspreport/program.h"
-#include "streams/charset.h"
+#include "process/termination.h"
 #include "streams/diagnostics.h"
 #include "streams/standard_output.h"
-#include "process/termination.h"
 
 namespace houses::cuspreport {
 
 int print_to_standard_output(std::string_view utf8_text) {
   termination::install_handlers();  // a closed pipe is a failed write
-  return write_product(kProgramName, to_console_charset(utf8_text));
+  return write_product(kProgramName, utf8_text);
 }
 
 int usage_failure(std::string_view message) {

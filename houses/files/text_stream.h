@@ -8,25 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "streams/byte_sink.h"
+
 namespace houses {
-
-// Where a stream's bytes go. write() returns false when they could not be
-// written; the sink keeps the reason.
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  virtual bool write(std::string_view bytes) = 0;
-};
-
-// A sink that keeps everything in memory.
-class StringSink final : public ByteSink {
- public:
-  bool write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  std::string text;
-};
 
 struct SetWidth {
   int width;

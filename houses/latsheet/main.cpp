@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "files/output_file.h"
-#include "files/standard_output.h"
+#include "streams/standard_output.h"
 #include "latsheet/options.h"
 #include "latsheet/progress_lines.h"
 #include "latsheet/table_run.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "streams/charset.h"
 #include "streams/diagnostics.h"
 #include "streams/standard_output.h"
 
@@ -140,7 +139,7 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
   }
   if (!app.remaining().empty()) return unknown_argument(app.remaining().front());
   // The help and the version are the whole product of such a run.
-  if (help) return write_product(kProgram, to_console_charset(kUsage));
+  if (help) return write_product(kProgram, kUsage);
   if (version) return write_product(kProgram, "latsheet " HOUSES_VERSION "\n");
 
   if (lat_option->count() > 0) {

@@ -9,19 +9,21 @@
 
 #include <string_view>
 
+#include "streams/byte_sink.h"
+
 namespace houses {
 
-class ProductOutput {
+class StandardOutput final : public ByteSink {
  public:
   // Fails at once (EBADF) when standard output was closed when the program
   // started (see standard_descriptors.h).
-  ProductOutput();
-  ProductOutput(const ProductOutput&) = delete;
-  ProductOutput& operator=(const ProductOutput&) = delete;
+  StandardOutput();
+  StandardOutput(const StandardOutput&) = delete;
+  StandardOutput& operator=(const StandardOutput&) = delete;
 
   // Writes all of `bytes`, however many system calls it takes. False once
   // anything has failed; nothing more is written then.
-  bool write(std::string_view bytes);
+  bool write(std::string_view bytes) override;
   // Closes standard output and puts /dev/null in its place, so that
   // descriptor 1 never goes to a file opened later. True when every write
   // and the close succeeded.
@@ -34,9 +36,11 @@ class ProductOutput {
   bool closed_ = false;
 };
 
-// Writes `bytes` as the whole product of the run and closes standard output.
-// 0 when everything arrived; otherwise a message on standard error ("<program>:
-// błąd zapisu na standardowe wyjście: <reason>") and 1.
-int write_product(std::string_view program, std::string_view bytes);
+// Writes a UTF-8 text (the help, the version, a summary) as the whole
+// product of the run, in the locale's character set (charset.h), and closes
+// standard output. 0 when everything arrived; otherwise a message on
+// standard error ("<program>: błąd zapisu na standardowe wyjście: <reason>")
+// and 1.
+int write_product(std::string_view program, std::string_view utf8_text);
 
 }  // namespace houses

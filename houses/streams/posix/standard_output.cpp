@@ -11,11 +11,11 @@
 
 namespace houses {
 
-ProductOutput::ProductOutput() {
+StandardOutput::StandardOutput() {
   if (standard_descriptors::was_closed(STDOUT_FILENO)) error_ = EBADF;
 }
 
-bool ProductOutput::write(std::string_view bytes) {
+bool StandardOutput::write(std::string_view bytes) {
   while (!bytes.empty() && error_ == 0) {
     const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (written > 0) {
@@ -33,7 +33,7 @@ bool ProductOutput::write(std::string_view bytes) {
   return error_ == 0;
 }
 
-bool ProductOutput::close() {
+bool StandardOutput::close() {
   if (closed_) return error_ == 0;
   closed_ = true;
   const bool closed = ::close(STDOUT_FILENO) == 0;

@@ -19,14 +19,14 @@ HANDLE output() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 
 }  // namespace
 
-ProductOutput::ProductOutput() {
+StandardOutput::StandardOutput() {
   if (standard_descriptors::was_closed(1) || output() == nullptr ||
       output() == INVALID_HANDLE_VALUE) {
     error_ = EBADF;
   }
 }
 
-bool ProductOutput::write(std::string_view bytes) {
+bool StandardOutput::write(std::string_view bytes) {
   if (error_ != 0 || closed_) return false;
   if (console_text::is_console(console_text::Stream::output)) {
     if (!console_text::write(console_text::Stream::output, bytes)) error_ = EIO;
@@ -44,7 +44,7 @@ bool ProductOutput::write(std::string_view bytes) {
   return true;
 }
 
-bool ProductOutput::close() {
+bool StandardOutput::close() {
   if (closed_) return error_ == 0;
   closed_ = true;
   const HANDLE handle = output();
