@@ -52,7 +52,7 @@ Console::Console() {
   termination::install_handlers();
   codeset_ = console_codeset();
   utf8_ = is_utf8_codeset(codeset_);
-  output_is_terminal_ = console_text::is_console(console_text::Stream::output);
+  output_is_terminal_ = console_text::is_console(console_text::Stream::kOutput);
   input_is_terminal_ = terminal_modes::take(0);  // standard input
 }
 
@@ -61,7 +61,7 @@ Console::~Console() {
 }
 
 void Console::clear_screen() {
-  if (output_is_terminal_ && !output_failed_) console_text::clear(console_text::Stream::output);
+  if (output_is_terminal_ && !output_failed_) console_text::clear(console_text::Stream::kOutput);
 }
 
 void Console::show(std::string_view utf8_text) {
@@ -217,7 +217,7 @@ void Console::write_out(std::string_view bytes) {
   if (output_failed_ || bytes.empty()) return;
   // A closed pipe or a terminal that has gone: nothing more is shown, and
   // the program's work goes on.
-  if (!console_text::write(console_text::Stream::output, bytes)) output_failed_ = true;
+  if (!console_text::write(console_text::Stream::kOutput, bytes)) output_failed_ = true;
 }
 
 }  // namespace houses

@@ -81,13 +81,13 @@ std::variant<zones::ZoneOffset, std::string> zone_offset(const BirthRecord& birt
   if (const auto* error = std::get_if<zones::ZoneError>(&loaded)) {
     return zones::describe_zone_error(*error, name, when);
   }
-  const zones::SummerChoice choice = !summer   ? zones::SummerChoice::unspecified
-                                     : *summer ? zones::SummerChoice::yes
-                                               : zones::SummerChoice::no;
+  const zones::SummerChoice choice = !summer   ? zones::SummerChoice::kUnspecified
+                                     : *summer ? zones::SummerChoice::kYes
+                                               : zones::SummerChoice::kNo;
   const auto found = zones::offset_at(std::get<zones::TimeZone>(loaded), when, choice);
   if (const auto* error = std::get_if<zones::ZoneError>(&found)) {
     std::string reason = zones::describe_zone_error(*error, name, when);
-    if (error->kind == zones::ZoneError::Kind::repeated_time) reason += " (--summer yes|no)";
+    if (error->kind == zones::ZoneError::Kind::kRepeatedTime) reason += " (--summer yes|no)";
     return reason;
   }
   const zones::ZoneOffset offset =
@@ -129,9 +129,9 @@ class DatabaseClockRules final : public ClockRules {
                         bool place_mean_time) const override {
     const zones::CivilTime when{reading.year, reading.month,  reading.day,
                                 reading.hour, reading.minute, reading.second};
-    const zones::SummerChoice choice = !summer   ? zones::SummerChoice::unspecified
-                                       : *summer ? zones::SummerChoice::yes
-                                                 : zones::SummerChoice::no;
+    const zones::SummerChoice choice = !summer   ? zones::SummerChoice::kUnspecified
+                                       : *summer ? zones::SummerChoice::kYes
+                                                 : zones::SummerChoice::kNo;
     const auto found = zones::offset_at(zone_, when, choice);
     ClockAnswer answer;
     if (const auto* offset = std::get_if<zones::ZoneOffset>(&found)) {
@@ -141,9 +141,9 @@ class DatabaseClockRules final : public ClockRules {
       return answer;
     }
     const auto& error = std::get<zones::ZoneError>(found);
-    if (error.kind == zones::ZoneError::Kind::repeated_time) {
+    if (error.kind == zones::ZoneError::Kind::kRepeatedTime) {
       answer.kind = ClockAnswer::Kind::kTwice;
-    } else if (error.kind == zones::ZoneError::Kind::skipped_time) {
+    } else if (error.kind == zones::ZoneError::Kind::kSkippedTime) {
       answer.kind = ClockAnswer::Kind::kSkipped;
     } else {
       return answer;

@@ -10,7 +10,7 @@
 
 namespace houses::console_text {
 
-enum class Stream { output, error };
+enum class Stream { kOutput, kError };
 
 // True when the stream is a terminal or a console window.
 bool is_console(Stream stream);

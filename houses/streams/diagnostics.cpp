@@ -58,7 +58,7 @@ void report_error(std::string_view program, std::string_view utf8_text) {
 
 void show_on_standard_error(std::string_view utf8_text) {
   // Nowhere left to say it if the write fails.
-  console_text::write(console_text::Stream::error, to_console_charset(utf8_text));
+  console_text::write(console_text::Stream::kError, to_console_charset(utf8_text));
 }
 
 std::string wrong_value_text(std::string_view value, std::string_view why) {

@@ -138,32 +138,32 @@ std::variant<TimeZone, ZoneError> load_time_zone(std::string_view name,
                                                  const std::filesystem::path& zoneinfo) {
   ZoneError error;
   if (!is_zone_name(name)) {
-    error.kind = ZoneError::Kind::bad_name;
+    error.kind = ZoneError::Kind::kBadName;
     return error;
   }
   std::error_code status;
   if (!std::filesystem::is_directory(zoneinfo, status)) {
-    error.kind = ZoneError::Kind::no_zone_files;
+    error.kind = ZoneError::Kind::kNoZoneFiles;
     return error;
   }
   // An absolute path: the reader opens exactly this file. On failure it
   // gives UTC and false, so the result must be checked, never the zone used.
   const std::filesystem::path file = std::filesystem::absolute(zoneinfo, status) / name;
   if (status || !std::filesystem::is_regular_file(file, status)) {
-    error.kind = ZoneError::Kind::unknown_zone;
+    error.kind = ZoneError::Kind::kUnknownZone;
     return error;
   }
   if (!stays_inside(zoneinfo, name)) {
-    error.kind = ZoneError::Kind::outside_zone;
+    error.kind = ZoneError::Kind::kOutsideZone;
     return error;
   }
   if (!has_zone_file_magic(file)) {
-    error.kind = ZoneError::Kind::unknown_zone;  // zone.tab, tzdata.zi, ...
+    error.kind = ZoneError::Kind::kUnknownZone;  // zone.tab, tzdata.zi, ...
     return error;
   }
   auto zone = std::make_shared<ZoneRules>();
   if (!load_zone_file(file, &zone->rules)) {
-    error.kind = ZoneError::Kind::damaged_zone;
+    error.kind = ZoneError::Kind::kDamagedZone;
     return error;
   }
   TimeZone loaded;
@@ -176,7 +176,7 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
                                               SummerChoice summer) {
   ZoneError error;
   if (!is_valid(when)) {
-    error.kind = ZoneError::Kind::invalid_time;
+    error.kind = ZoneError::Kind::kInvalidTime;
     return error;
   }
   const tz::time_zone& rules = zone.impl_->rules;
@@ -193,7 +193,7 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
       const auto at = rules.lookup(found.pre);
       // "-00": the database knows no local time here then.
       if (std::string_view(at.abbr) == "-00") {
-        error.kind = ZoneError::Kind::no_local_time;
+        error.kind = ZoneError::Kind::kNoLocalTime;
         return error;
       }
       return offset_of(at, smallest);
@@ -201,7 +201,7 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
     case tz::time_zone::civil_lookup::SKIPPED: {
       const auto before = rules.lookup(found.trans - std::chrono::seconds(1));
       const auto after = rules.lookup(found.trans);
-      error.kind = ZoneError::Kind::skipped_time;
+      error.kind = ZoneError::Kind::kSkippedTime;
       error.offset_before_seconds = before.offset;
       error.offset_after_seconds = after.offset;
       error.summer_before = is_summer(before);
@@ -211,11 +211,11 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
     case tz::time_zone::civil_lookup::REPEATED: {
       const auto first = rules.lookup(found.pre);
       const auto second = rules.lookup(found.post);
-      if (summer != SummerChoice::unspecified && is_summer(first) != is_summer(second)) {
-        const bool want = summer == SummerChoice::yes;
+      if (summer != SummerChoice::kUnspecified && is_summer(first) != is_summer(second)) {
+        const bool want = summer == SummerChoice::kYes;
         return offset_of(is_summer(first) == want ? first : second, smallest);
       }
-      error.kind = ZoneError::Kind::repeated_time;
+      error.kind = ZoneError::Kind::kRepeatedTime;
       error.offset_before_seconds = first.offset;
       error.offset_after_seconds = second.offset;
       error.summer_before = is_summer(first);
@@ -223,7 +223,7 @@ std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilT
       return error;
     }
   }
-  error.kind = ZoneError::Kind::invalid_time;
+  error.kind = ZoneError::Kind::kInvalidTime;
   return error;
 }
 

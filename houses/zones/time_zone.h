@@ -35,7 +35,7 @@ struct CivilTime {
 
 // What the caller knows about summer time: it decides only a clock reading
 // that happened twice (the autumn change), where the two differ in summer time.
-enum class SummerChoice { unspecified, yes, no };
+enum class SummerChoice { kUnspecified, kYes, kNo };
 
 struct ZoneOffset {
   double utc_offset_seconds = 0;  // east positive; whole seconds from the database
@@ -50,20 +50,20 @@ struct ZoneOffset {
 
 struct ZoneError {
   enum class Kind {
-    bad_name,       // not of the form of a zone name (Area/City, letters, digits, _ - +)
-    unknown_zone,   // no such zone file, or not a zone file
-    outside_zone,   // a name whose links lead out of the zone directory
+    kBadName,       // not of the form of a zone name (Area/City, letters, digits, _ - +)
+    kUnknownZone,   // no such zone file, or not a zone file
+    kOutsideZone,   // a name whose links lead out of the zone directory
                     // ("localtime": the machine's own clock)
-    damaged_zone,   // a zone file the reader refuses (such as an unreadable rule)
-    no_local_time,  // the database gives no local time ("-00": "Factory",
+    kDamagedZone,   // a zone file the reader refuses (such as an unreadable rule)
+    kNoLocalTime,   // the database gives no local time ("-00": "Factory",
                     // uninhabited places)
-    no_zone_files,  // the zone directory itself is missing
-    skipped_time,   // the clock reading did not exist (clocks were put forward)
-    repeated_time,  // it happened twice and the caller did not say which
-    invalid_time,   // a field out of its range
+    kNoZoneFiles,   // the zone directory itself is missing
+    kSkippedTime,   // the clock reading did not exist (clocks were put forward)
+    kRepeatedTime,  // it happened twice and the caller did not say which
+    kInvalidTime,   // a field out of its range
   };
-  Kind kind = Kind::unknown_zone;
-  // For skipped_time and repeated_time: the offsets before and after the change.
+  Kind kind = Kind::kUnknownZone;
+  // For kSkippedTime and kRepeatedTime: the offsets before and after the change.
   double offset_before_seconds = 0;
   double offset_after_seconds = 0;
   bool summer_before = false;
@@ -90,7 +90,7 @@ std::variant<TimeZone, ZoneError> load_time_zone(std::string_view name,
 
 // The offset in force at the clock reading `when` in `zone`.
 std::variant<ZoneOffset, ZoneError> offset_at(const TimeZone& zone, const CivilTime& when,
-                                              SummerChoice summer = SummerChoice::unspecified);
+                                              SummerChoice summer = SummerChoice::kUnspecified);
 
 // The rule for local mean time: where the database's offset is local mean
 // time, the birth place's own is used instead, longitude / 15 hours

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "text/text.h"
-
 #include "streams/diagnostics.h"
+#include "text/text.h"
 
 namespace houses::zones {
 namespace {
@@ -26,34 +25,34 @@ std::string describe_zone_error(const ZoneError& error, std::string_view zone_na
                                 const CivilTime& when) {
   const std::string zone = echoed(zone_name);
   switch (error.kind) {
-    case ZoneError::Kind::bad_name:
+    case ZoneError::Kind::kBadName:
       return "„" + zone + "” nie jest nazwą strefy czasowej (nazwy mają postać Europe/Warsaw)";
-    case ZoneError::Kind::unknown_zone:
+    case ZoneError::Kind::kUnknownZone:
       return "nieznana strefa czasowa „" + zone +
              "” (nazwy jak w bazie stref, z wielkimi literami: Europe/Warsaw)";
-    case ZoneError::Kind::outside_zone:
+    case ZoneError::Kind::kOutsideZone:
       return "„" + zone +
              "” nie jest strefą bazy stref (prowadzi poza katalog stref, np. do zegara "
              "tego komputera); podaj strefę po nazwie, np. Europe/Warsaw";
-    case ZoneError::Kind::damaged_zone:
+    case ZoneError::Kind::kDamagedZone:
       return "plik strefy czasowej „" + zone +
              "” jest uszkodzony (nie daje się odczytać jego reguł); strefa nie może być użyta";
-    case ZoneError::Kind::no_local_time:
+    case ZoneError::Kind::kNoLocalTime:
       return "w strefie " + zone + " baza stref nie podaje czasu miejscowego dnia " +
              clock_and_date(when).substr(11) + " (oznaczenie „-00”: czas nieustalony)";
-    case ZoneError::Kind::no_zone_files:
+    case ZoneError::Kind::kNoZoneFiles:
       return "brak plików stref czasowych, strefa „" + zone + "” nie może być użyta";
-    case ZoneError::Kind::skipped_time:
+    case ZoneError::Kind::kSkippedTime:
       return "w strefie " + zone + " nie było godziny " + clock_and_date(when) +
              ": zegary przestawiono z " + text::format_utc_offset(error.offset_before_seconds) +
              " na " + text::format_utc_offset(error.offset_after_seconds);
-    case ZoneError::Kind::repeated_time:
+    case ZoneError::Kind::kRepeatedTime:
       return "w strefie " + zone + " godzina " + clock_and_date(when) +
              " wystąpiła dwa razy: przy " +
              with_summer(error.offset_before_seconds, error.summer_before) + " i przy " +
              with_summer(error.offset_after_seconds, error.summer_after) +
              "; trzeba wskazać, czy obowiązywał czas letni";
-    case ZoneError::Kind::invalid_time:
+    case ZoneError::Kind::kInvalidTime:
       break;
   }
   return "data lub godzina poza zakresem w strefie " + zone;

@@ -7,7 +7,7 @@
 namespace houses::console_text {
 namespace {
 
-int fd_of(Stream stream) { return stream == Stream::output ? STDOUT_FILENO : STDERR_FILENO; }
+int fd_of(Stream stream) { return stream == Stream::kOutput ? STDOUT_FILENO : STDERR_FILENO; }
 
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 

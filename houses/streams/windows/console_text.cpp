@@ -11,7 +11,7 @@ namespace houses::console_text {
 namespace {
 
 HANDLE handle_of(Stream stream) {
-  return GetStdHandle(stream == Stream::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  return GetStdHandle(stream == Stream::kOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 }
 
 bool is_console_handle(HANDLE handle) {

@@ -28,8 +28,8 @@ StandardOutput::StandardOutput() {
 
 bool StandardOutput::write(std::string_view bytes) {
   if (error_ != 0 || closed_) return false;
-  if (console_text::is_console(console_text::Stream::output)) {
-    if (!console_text::write(console_text::Stream::output, bytes)) error_ = EIO;
+  if (console_text::is_console(console_text::Stream::kOutput)) {
+    if (!console_text::write(console_text::Stream::kOutput, bytes)) error_ = EIO;
     return error_ == 0;
   }
   while (!bytes.empty()) {

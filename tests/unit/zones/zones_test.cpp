@@ -178,10 +178,10 @@ const CivilTime kSpringGap{1990, 3, 25, 2, 30, 0};
 const CivilTime kAutumnOverlap{1990, 9, 30, 2, 30, 0};
 
 TEST(Zones, SpringGapIsAnErrorWithBothOffsets) {
-  const auto found = offset_at(load("Europe/Warsaw"), kSpringGap, SummerChoice::yes);
+  const auto found = offset_at(load("Europe/Warsaw"), kSpringGap, SummerChoice::kYes);
   ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
   const ZoneError& error = std::get<ZoneError>(found);
-  EXPECT_EQ(error.kind, ZoneError::Kind::skipped_time);
+  EXPECT_EQ(error.kind, ZoneError::Kind::kSkippedTime);
   EXPECT_EQ(error.offset_before_seconds, 3600);
   EXPECT_EQ(error.offset_after_seconds, 7200);
   EXPECT_EQ(describe_zone_error(error, "Europe/Warsaw", kSpringGap),
@@ -193,16 +193,16 @@ TEST(Zones, AutumnOverlapNeedsTheSummerChoice) {
   const TimeZone warsaw = load("Europe/Warsaw");
   const auto unsaid = offset_at(warsaw, kAutumnOverlap);
   ASSERT_TRUE(std::holds_alternative<ZoneError>(unsaid));
-  EXPECT_EQ(std::get<ZoneError>(unsaid).kind, ZoneError::Kind::repeated_time);
+  EXPECT_EQ(std::get<ZoneError>(unsaid).kind, ZoneError::Kind::kRepeatedTime);
   EXPECT_EQ(std::get<ZoneError>(unsaid).offset_before_seconds, 7200);
   EXPECT_EQ(std::get<ZoneError>(unsaid).offset_after_seconds, 3600);
 
-  for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
+  for (const SummerChoice choice : {SummerChoice::kYes, SummerChoice::kNo}) {
     const auto found = offset_at(warsaw, kAutumnOverlap, choice);
     ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
     const ZoneOffset& offset = std::get<ZoneOffset>(found);
-    EXPECT_EQ(offset.summer_time, choice == SummerChoice::yes);
-    EXPECT_EQ(offset.utc_offset_seconds, choice == SummerChoice::yes ? 7200 : 3600);
+    EXPECT_EQ(offset.summer_time, choice == SummerChoice::kYes);
+    EXPECT_EQ(offset.utc_offset_seconds, choice == SummerChoice::kYes ? 7200 : 3600);
   }
 }
 
@@ -212,7 +212,7 @@ TEST(Zones, ChangesOfTheClockAgreeWithZdump) {
   ASSERT_FALSE(states->empty()) << "zdump gave nothing";
   const TimeZone warsaw = load("Europe/Warsaw");
 
-  const auto gap = offset_at(warsaw, kSpringGap, SummerChoice::yes);
+  const auto gap = offset_at(warsaw, kSpringGap, SummerChoice::kYes);
   ASSERT_TRUE(std::holds_alternative<ZoneError>(gap));
   EXPECT_TRUE(zdump_readings(*states, kSpringGap).empty()) << "zdump has a reading in the gap";
   const long long clock = seconds_of(kSpringGap);
@@ -223,7 +223,7 @@ TEST(Zones, ChangesOfTheClockAgreeWithZdump) {
 
   const std::vector<ZdumpState> readings = zdump_readings(*states, kAutumnOverlap);
   ASSERT_EQ(readings.size(), 2u) << "zdump does not show the reading twice";
-  for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
+  for (const SummerChoice choice : {SummerChoice::kYes, SummerChoice::kNo}) {
     const auto found = offset_at(warsaw, kAutumnOverlap, choice);
     ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
     const ZoneOffset& offset = std::get<ZoneOffset>(found);
@@ -260,16 +260,16 @@ struct BadZoneCase {
 
 TEST(Zones, ZonesThatDoNotLoadAreErrorsNotUtc) {
   const BadZoneCase cases[] = {
-      {"Europe/Nowhere", kSystemZones, ZoneError::Kind::unknown_zone},
-      {"zone1970.tab", kSystemZones, ZoneError::Kind::unknown_zone},  // a file, not a zone
-      {"Europe", kSystemZones, ZoneError::Kind::unknown_zone},        // a directory
-      {"../../etc/passwd", kSystemZones, ZoneError::Kind::bad_name},
-      {"/etc/localtime", kSystemZones, ZoneError::Kind::bad_name},
-      {"Europe/Warsaw ", kSystemZones, ZoneError::Kind::bad_name},
-      {"", kSystemZones, ZoneError::Kind::bad_name},
-      {std::string(129, 'a'), kSystemZones, ZoneError::Kind::bad_name},
-      {std::string(128, 'a'), kSystemZones, ZoneError::Kind::unknown_zone},
-      {"Europe/Warsaw", "/nonexistent/zoneinfo", ZoneError::Kind::no_zone_files},
+      {"Europe/Nowhere", kSystemZones, ZoneError::Kind::kUnknownZone},
+      {"zone1970.tab", kSystemZones, ZoneError::Kind::kUnknownZone},  // a file, not a zone
+      {"Europe", kSystemZones, ZoneError::Kind::kUnknownZone},        // a directory
+      {"../../etc/passwd", kSystemZones, ZoneError::Kind::kBadName},
+      {"/etc/localtime", kSystemZones, ZoneError::Kind::kBadName},
+      {"Europe/Warsaw ", kSystemZones, ZoneError::Kind::kBadName},
+      {"", kSystemZones, ZoneError::Kind::kBadName},
+      {std::string(129, 'a'), kSystemZones, ZoneError::Kind::kBadName},
+      {std::string(128, 'a'), kSystemZones, ZoneError::Kind::kUnknownZone},
+      {"Europe/Warsaw", "/nonexistent/zoneinfo", ZoneError::Kind::kNoZoneFiles},
   };
   for (const BadZoneCase& c : cases) {
     const auto loaded = load_time_zone(c.name, c.directory);
@@ -337,14 +337,14 @@ TEST(Zones, NamesLeadingOutOrToDamagedFilesAreRefused) {
   const std::string inside = (zones / "Test/Warszawa").string();
   const Case cases[] = {
       {"Test/Warszawa", nullptr, std::nullopt},
-      {"Test/Damaged", nullptr, ZoneError::Kind::damaged_zone},
-      {"Test/Cut", nullptr, ZoneError::Kind::damaged_zone},
-      {"Test/Text", nullptr, ZoneError::Kind::unknown_zone},
-      {"localtime", elsewhere.c_str(), ZoneError::Kind::outside_zone},
-      {"Test/Up", "../../Elsewhere", ZoneError::Kind::outside_zone},
+      {"Test/Damaged", nullptr, ZoneError::Kind::kDamagedZone},
+      {"Test/Cut", nullptr, ZoneError::Kind::kDamagedZone},
+      {"Test/Text", nullptr, ZoneError::Kind::kUnknownZone},
+      {"localtime", elsewhere.c_str(), ZoneError::Kind::kOutsideZone},
+      {"Test/Up", "../../Elsewhere", ZoneError::Kind::kOutsideZone},
       {"Test/Same", "Warszawa", std::nullopt},
       {"Test/Absolute", inside.c_str(), std::nullopt},
-      {"Hop", "Test/Up", ZoneError::Kind::outside_zone},
+      {"Hop", "Test/Up", ZoneError::Kind::kOutsideZone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,7 +367,7 @@ TEST(Zones, NamesLeadingOutOrToDamagedFilesAreRefused) {
     ASSERT_TRUE(std::holds_alternative<ZoneError>(loaded));
     EXPECT_EQ(std::get<ZoneError>(loaded).kind, *c.refused);
   }
-  const std::string damaged = describe_zone_error(ZoneError{ZoneError::Kind::damaged_zone},
+  const std::string damaged = describe_zone_error(ZoneError{ZoneError::Kind::kDamagedZone},
                                                   "Test/Damaged", {1990, 5, 17, 13, 45, 0});
   EXPECT_EQ(damaged,
             "plik strefy czasowej „Test/Damaged” jest uszkodzony (nie daje się odczytać jego "
@@ -383,9 +383,9 @@ TEST(Zones, NoLocalTimeIsAnError) {
     SCOPED_TRACE(zone);
     const auto found = offset_at(load(zone), when);
     ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
-    EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::no_local_time);
+    EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::kNoLocalTime);
   }
-  EXPECT_EQ(describe_zone_error(ZoneError{ZoneError::Kind::no_local_time}, "Factory",
+  EXPECT_EQ(describe_zone_error(ZoneError{ZoneError::Kind::kNoLocalTime}, "Factory",
                                 {2020, 1, 15, 12, 0, 0}),
             "w strefie Factory baza stref nie podaje czasu miejscowego dnia 2020-01-15 "
             "(oznaczenie „-00”: czas nieustalony)");
@@ -431,11 +431,11 @@ TEST(Zones, SummerTimeIsAnOffsetAboveTheYearsSmallest) {
   ASSERT_TRUE(std::holds_alternative<ZoneError>(twice));
   EXPECT_TRUE(std::get<ZoneError>(twice).summer_before);
   EXPECT_FALSE(std::get<ZoneError>(twice).summer_after);
-  for (const SummerChoice choice : {SummerChoice::yes, SummerChoice::no}) {
+  for (const SummerChoice choice : {SummerChoice::kYes, SummerChoice::kNo}) {
     const auto found = offset_at(dublin, {2020, 10, 25, 1, 30, 0}, choice);
     ASSERT_TRUE(std::holds_alternative<ZoneOffset>(found));
     EXPECT_EQ(std::get<ZoneOffset>(found).utc_offset_seconds,
-              choice == SummerChoice::yes ? 3600 : 0);
+              choice == SummerChoice::kYes ? 3600 : 0);
   }
 }
 
@@ -457,7 +457,7 @@ TEST(Zones, ZoneFilesAreReadFromTheFolderGiven) {
   EXPECT_EQ(std::get<ZoneOffset>(found).utc_offset_seconds, 7200);
   EXPECT_EQ(std::get<ZoneOffset>(found).abbreviation, "CEST");
   ASSERT_TRUE(std::holds_alternative<ZoneError>(missing));
-  EXPECT_EQ(std::get<ZoneError>(missing).kind, ZoneError::Kind::unknown_zone);
+  EXPECT_EQ(std::get<ZoneError>(missing).kind, ZoneError::Kind::kUnknownZone);
 }
 
 TEST(Zones, InvalidClockReadingsAreErrors) {
@@ -470,7 +470,7 @@ TEST(Zones, InvalidClockReadingsAreErrors) {
         CivilTime{10000, 1, 1, 0, 0, 0}, CivilTime{-10000, 1, 1, 0, 0, 0}}) {
     const auto found = offset_at(warsaw, when);
     ASSERT_TRUE(std::holds_alternative<ZoneError>(found));
-    EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::invalid_time);
+    EXPECT_EQ(std::get<ZoneError>(found).kind, ZoneError::Kind::kInvalidTime);
   }
 }
 
