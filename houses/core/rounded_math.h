@@ -4,13 +4,13 @@
 // last bit (and one C library picks a different code path by processor),
 // while the files the programs write are compared byte for byte.
 //
-// sin, cos and tan of arguments below 65536, and atan of arguments up to 8,
-// first try a fast path in double-double arithmetic
-// (core/detail/fast_paths.h), which settles nearly every argument. Otherwise each value is computed in x87 extended precision
-// and rounded when
-// its error bound leaves no doubt about the nearest double; otherwise it is
-// computed again with about 120 bits (a pair of extended values) and rounded
-// from that. The argument of sin, cos and tan is reduced modulo pi/2 with
+// sin, cos and tan of arguments below 65536, and atan of arguments below
+// 2^53, first try a fast path in double-double arithmetic
+// (core/detail/fast_paths.h), which settles nearly every argument.
+// Otherwise each value is computed in x87 extended precision and rounded
+// when its error bound leaves no doubt about the nearest double; otherwise
+// it is computed again with about 120 bits (a pair of extended values) and
+// rounded from that. The argument of sin, cos and tan is reduced modulo pi/2 with
 // 1280 bits of 2/pi, exact for every double.
 //
 // atan2(y, x), the direction of the point (x, y) in [-pi, pi], is atan of

@@ -15,10 +15,9 @@
 // test; derivations beside the code in fast_kernels.inc): sin, cos and atan
 // 2^-64, tan 2^-63, each about twice the errors added up in the derivation
 // (2^-65.2, 2^-65 and 2^-64.2). A bound turns back about 2 bound / 2^-53 of
-// the arguments to the slow path (0.1% for sin, cos and atan, 0.2% for tan):
-// the slow path's own test fails for nearly 1% of what it is given, and its
-// second evaluation costs some twenty fast ones, so a wider bound is paid
-// for at every latitude of a table.
+// the arguments to the slow path (0.1% for sin, cos and atan, 0.2% for tan);
+// the slow path's own test (bounds of 2^-61 and 2^-60) sends on about 1% of
+// those to its far slower second evaluation.
 #pragma once
 
 namespace houses::detail::fast {
