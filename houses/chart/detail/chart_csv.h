@@ -11,11 +11,14 @@
 
 namespace houses {
 
-// name,date,time,calendar,utc_offset_hours,summer_time,longitude,latitude,
-// julian_day,sidereal_time_hours,ramc_degrees,cusp_1,...,cusp_12, with
+// name,date,time,calendar,utc_offset_hours,summer_time,zone,longitude,
+// latitude,place_name,place_region,place_country,place_geonames_id,
+// julian_day,sidereal_time_hours (the report's Czas_G: the column keeps its
+// first name),ramc_degrees,cusp_1,...,cusp_12, with
 // the dwady dwada_1_1,...,dwada_12_12, and with the planets
 // <body>_longitude,<body>_house,<body>_dwada for each body from sun to
-// mean_node, and with the time windows their columns (window_json.h).
+// mean_node; then ascendant,midheaven; and with the time windows their
+// columns (window_json.h).
 void append_csv_header(std::string& out, bool with_dwady, bool with_planets = false,
                        bool with_windows = false, bool with_uncertainty = false);
 
