@@ -13,6 +13,7 @@
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "streams/diagnostics.h"
+#include "streams/standard_output.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -108,7 +109,7 @@ int run_batch(const Options& options) {
                  count_text(rows.skipped(), "błędny wiersz", "błędne wiersze", "błędnych wierszy");
     }
     summary += ".\n";
-    if (print_to_standard_output(summary) != 0) return 1;
+    if (write_product(kProgramName, summary) != 0) return 1;
   }
   return rows.skipped() > 0 ? 1 : 0;
 }

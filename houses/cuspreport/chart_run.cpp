@@ -13,6 +13,7 @@
 #include "cuspreport/zone_from_database.h"
 #include "files/text_stream.h"
 #include "streams/diagnostics.h"
+#include "streams/standard_output.h"
 
 namespace houses::cuspreport {
 namespace {
@@ -108,7 +109,7 @@ int run_chart(const Options& options) {
     return 1;
   }
   if (!options.quiet && !destination.is_standard_output()) {
-    return print_to_standard_output(chart_summary(chart, output, birth.name.value_or("")));
+    return write_product(kProgramName, chart_summary(chart, output, birth.name.value_or("")));
   }
   return 0;
 }

@@ -7,8 +7,10 @@
 #include "cuspreport/chart_run.h"
 #include "cuspreport/options.h"
 #include "cuspreport/place_lookup.h"
+#include "cuspreport/program.h"
 #include "cuspreport/standard_streams.h"
 #include "cuspreport/version_text.h"
+#include "streams/standard_output.h"
 
 namespace houses::cuspreport {
 
@@ -20,9 +22,9 @@ int run_command_line(int argc, char** argv) {
   const Options& options = std::get<Options>(parsed);
   switch (options.action) {
     case Options::Action::kHelp:
-      return print_to_standard_output(help_text());
+      return write_product(kProgramName, help_text());
     case Options::Action::kVersion:
-      return print_to_standard_output(version_text());
+      return write_product(kProgramName, version_text());
     case Options::Action::kBatch:
       return run_batch(options);
     case Options::Action::kFindPlace:

@@ -8,6 +8,7 @@
 #include "cuspreport/standard_streams.h"
 #include "data_files/data_location.h"
 #include "streams/diagnostics.h"
+#include "streams/standard_output.h"
 #include "text/text.h"
 
 namespace houses::cuspreport {
@@ -130,7 +131,7 @@ int run_find_place(std::string_view text) {
     list += atlas::describe_place(found[i].place) + "\n";
   }
   if (found.size() > kListed) list += "... (podaj dokładniejszą nazwę)\n";
-  return print_to_standard_output(list);
+  return write_product(kProgramName, list);
 }
 
 }  // namespace houses::cuspreport
