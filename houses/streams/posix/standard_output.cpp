@@ -2,11 +2,11 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "streams/console_text.h"
 #include "streams/standard_descriptors.h"
 
 namespace houses {
@@ -16,20 +16,11 @@ StandardOutput::StandardOutput() {
 }
 
 bool StandardOutput::write(std::string_view bytes) {
-  while (!bytes.empty() && error_ == 0) {
-    const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // Standard output left non-blocking by whoever started the program.
-      pollfd writable{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&writable, 1, -1) >= 0 || errno == EINTR) continue;
-    }
-    error_ = written < 0 ? errno : EIO;
-  }
+  if (error_ != 0) return false;
+  // The console's own writer: every byte, through interruptions and a
+  // descriptor left non-blocking.
+  errno = 0;
+  if (!console_text::write(console_text::Stream::kOutput, bytes)) error_ = errno != 0 ? errno : EIO;
   return error_ == 0;
 }
 
