@@ -135,6 +135,22 @@ std::optional<double> uncertainty_minutes(const std::string& text) {
   return minutes;
 }
 
+// Whether the arguments name the long option `name` ("--lon", "--lon=21E00"),
+// as CLI11 splits them. An option that no argument names takes no part in the
+// parse, so only the named ones are registered: each registration compares
+// the new option's names with every earlier one's, and most of a run's
+// set-up was that comparison.
+bool named(int argc, const char* const* argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.size() >= name.size() && argument.compare(0, name.size(), name) == 0 &&
+        (argument.size() == name.size() || argument[name.size()] == '=')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 BirthFields Options::birth_fields() const {
@@ -159,35 +175,52 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   app.set_help_flag();  // the help is ours, in Polish
   app.allow_windows_style_options(false);
 
+  // An option with a short name may hide in a cluster ("-qo"): those three
+  // are always there; the long-only ones when an argument names them.
+  const auto add = [&](const std::string& name, auto& variable) -> CLI::Option* {
+    return named(argc, argv, name) ? app.add_option(name, variable) : nullptr;
+  };
+  const auto add_flag = [&](const std::string& name, bool& variable) {
+    if (named(argc, argv, name)) app.add_flag(name, variable);
+  };
   std::vector<const CLI::Option*> valued;
+  const auto add_valued = [&](CLI::Option* option) {
+    if (option != nullptr) valued.push_back(option);
+  };
   std::array<std::string, kFieldCount> field_values;
   std::array<CLI::Option*, kFieldCount> field_options{};
   for (int i = 0; i < kFieldCount; ++i) {
     if (static_cast<Field>(i) == Field::kPlace) continue;  // --place, below
-    field_options[i] = app.add_option(option_name(static_cast<Field>(i)), field_values[i]);
-    valued.push_back(field_options[i]);
+    field_options[i] = add(option_name(static_cast<Field>(i)), field_values[i]);
+    add_valued(field_options[i]);
   }
   std::string format, output, batch;
-  CLI::Option* format_option = app.add_option("--format", format);
+  CLI::Option* format_option = add("--format", format);
   CLI::Option* output_option = app.add_option("-o,--output", output);
-  CLI::Option* batch_option = app.add_option("--batch", batch);
+  CLI::Option* batch_option = add("--batch", batch);
   std::string uncertainty;
-  CLI::Option* uncertainty_option = app.add_option("--uncertainty", uncertainty);
-  valued.push_back(uncertainty_option);
+  CLI::Option* uncertainty_option = add("--uncertainty", uncertainty);
+  add_valued(uncertainty_option);
   std::string place, find_place, orbs;
-  CLI::Option* orbs_option = app.add_option("--orbs", orbs);
-  CLI::Option* place_option = app.add_option("--place", place);
-  CLI::Option* find_place_option = app.add_option("--find-place", find_place);
-  valued.insert(valued.end(), {format_option, output_option, batch_option, place_option,
-                               find_place_option, orbs_option});
+  CLI::Option* orbs_option = add("--orbs", orbs);
+  CLI::Option* place_option = add("--place", place);
+  CLI::Option* find_place_option = add("--find-place", find_place);
+  for (CLI::Option* option : {format_option, output_option, batch_option, place_option,
+                              find_place_option, orbs_option}) {
+    add_valued(option);
+  }
   bool help = false, version = false;
   app.add_flag("-h,--help", help);
-  app.add_flag("--version", version);
-  app.add_flag("--dwady", options.dwady);
-  app.add_flag("--planets", options.planets);
+  add_flag("--version", version);
+  add_flag("--dwady", options.dwady);
+  add_flag("--planets", options.planets);
   app.add_flag("-q,--quiet", options.quiet);
-  app.add_flag("--mono", options.mono);
-  app.add_flag("--time-window", options.time_window);
+  add_flag("--mono", options.mono);
+  add_flag("--time-window", options.time_window);
+  // Whether an option was given: one left out was not.
+  const auto given = [](const CLI::Option* option) {
+    return option != nullptr && option->count() > 0;
+  };
 
   try {
     app.parse(argc, argv);
@@ -196,18 +229,18 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   }
 
   for (int i = 0; i < kFieldCount; ++i) {
-    if (field_options[i] != nullptr && field_options[i]->count() > 0) {
+    if (given(field_options[i])) {
       options.fields[i] = field_values[i];
     }
   }
-  if (output_option->count() > 0) {
+  if (given(output_option)) {
     if (output.empty()) return UsageError{"opcja -o: pusta nazwa pliku"};
     options.output = output;
   }
-  if (batch_option->count() > 0) options.batch = batch;
-  if (place_option->count() > 0) options.place = place;
-  if (find_place_option->count() > 0) options.find_place = find_place;
-  if (format_option->count() > 0) {
+  if (given(batch_option)) options.batch = batch;
+  if (given(place_option)) options.place = place;
+  if (given(find_place_option)) options.find_place = find_place;
+  if (given(format_option)) {
     const FormatName* known = nullptr;
     for (const FormatName& f : kFormats) {
       if (f.name == format) known = &f;
@@ -221,7 +254,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   // Without --format the file's extension says it; with it, the two agree.
   if (options.output) {
     if (const FormatName* named = format_of_extension(*options.output)) {
-      if (format_option->count() == 0) {
+      if (!given(format_option)) {
         options.format = named->format;
       } else if (named->format != options.format) {
         return UsageError{"opcja --format " + echoed(format) +
@@ -232,7 +265,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     }
   }
 
-  if (uncertainty_option->count() > 0) {
+  if (given(uncertainty_option)) {
     const std::optional<double> minutes = uncertainty_minutes(uncertainty);
     if (!minutes) {
       return UsageError{"opcja --uncertainty: nieprawidłowa wartość " + in_quotes(uncertainty) +
@@ -244,7 +277,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   }
   // The windows are the bodies' and the angles': they need the planets.
   if (options.time_window) options.planets = true;
-  if (orbs_option->count() > 0) {
+  if (given(orbs_option)) {
     auto parsed = aspects::parse_orbs(orbs);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {
       return UsageError{"opcja --orbs: " + *error};
