@@ -55,6 +55,13 @@ TEST(CuspreportOptionsParse, FormsAndValues) {
 
   EXPECT_TRUE(parsed({"-qo", "out.json", "--format", "json"}).quiet);
   EXPECT_EQ(parsed({"-qo", "out.json"}).output, "out.json");
+  // A value may spell another option's name; only the option it belongs to
+  // is read.
+  const Options spelled = parsed({"--name=--lon", "--place=--zone=1"});
+  EXPECT_EQ(spelled.birth_fields()[Field::kName], "--lon");
+  EXPECT_EQ(spelled.place, "--zone=1");
+  EXPECT_FALSE(spelled.birth_fields()[Field::kLon]);
+  EXPECT_FALSE(spelled.birth_fields()[Field::kZone]);
   for (const auto& [format, name] : kFormats) {
     EXPECT_EQ(parsed({"--format", std::string(name)}).format, format) << name;
   }
@@ -78,6 +85,13 @@ TEST(CuspreportOptionsParse, UsageErrors) {
       {{"-h", "extra"}, "nieznany argument \"extra\""},
       {{"--date"}, "opcja --date wymaga wartości"},
       {{"--format"}, "opcja --format wymaga wartości"},
+      {{"--orbs"}, "opcja --orbs wymaga wartości"},
+      {{"--lo", "5"}, "nieznany argument \"--lo\""},
+      {{"--longitude", "5"}, "nieznany argument \"--longitude\""},
+      {{"--lon_", "5"}, "nieznany argument \"--lon_\""},
+      {{"--place", "a", "--place=b"}, "opcja --place może być podana tylko raz"},
+      {{"--uncertainty=1", "--uncertainty", "2"},
+       "opcja --uncertainty może być podana tylko raz"},
       {{"--date", "1", "--date", "2"}, "opcja --date może być podana tylko raz"},
       {{"-o", "a", "--output", "b"}, "opcja --output może być podana tylko raz"},
       {{"--format", "xml"},
