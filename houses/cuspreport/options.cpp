@@ -151,6 +151,19 @@ bool named(int argc, const char* const* argv, std::string_view name) {
   return false;
 }
 
+// Whether the arguments may name the option of the short `letter` or the long
+// `name`: a cluster of short options ("-qo", "-ofile") holds the letter.
+bool named(int argc, const char* const* argv, char letter, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' &&
+        argument.find(letter) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return named(argc, argv, name);
+}
+
 }  // namespace
 
 BirthFields Options::birth_fields() const {
@@ -175,13 +188,15 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   app.set_help_flag();  // the help is ours, in Polish
   app.allow_windows_style_options(false);
 
-  // An option with a short name may hide in a cluster ("-qo"): those three
-  // are always there; the long-only ones when an argument names them.
   const auto add = [&](const std::string& name, auto& variable) -> CLI::Option* {
     return named(argc, argv, name) ? app.add_option(name, variable) : nullptr;
   };
   const auto add_flag = [&](const std::string& name, bool& variable) {
     if (named(argc, argv, name)) app.add_flag(name, variable);
+  };
+  const auto add_short_flag = [&](char letter, const std::string& name, bool& variable) {
+    if (named(argc, argv, letter, name))
+      app.add_flag(std::string{'-', letter} + ',' + name, variable);
   };
   std::vector<const CLI::Option*> valued;
   const auto add_valued = [&](CLI::Option* option) {
@@ -196,7 +211,8 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   }
   std::string format, output, batch;
   CLI::Option* format_option = add("--format", format);
-  CLI::Option* output_option = app.add_option("-o,--output", output);
+  CLI::Option* output_option =
+      named(argc, argv, 'o', "--output") ? app.add_option("-o,--output", output) : nullptr;
   CLI::Option* batch_option = add("--batch", batch);
   std::string uncertainty;
   CLI::Option* uncertainty_option = add("--uncertainty", uncertainty);
@@ -205,16 +221,16 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   CLI::Option* orbs_option = add("--orbs", orbs);
   CLI::Option* place_option = add("--place", place);
   CLI::Option* find_place_option = add("--find-place", find_place);
-  for (CLI::Option* option : {format_option, output_option, batch_option, place_option,
-                              find_place_option, orbs_option}) {
+  for (CLI::Option* option :
+       {format_option, output_option, batch_option, place_option, find_place_option, orbs_option}) {
     add_valued(option);
   }
   bool help = false, version = false;
-  app.add_flag("-h,--help", help);
+  add_short_flag('h', "--help", help);
   add_flag("--version", version);
   add_flag("--dwady", options.dwady);
   add_flag("--planets", options.planets);
-  app.add_flag("-q,--quiet", options.quiet);
+  add_short_flag('q', "--quiet", options.quiet);
   add_flag("--mono", options.mono);
   add_flag("--time-window", options.time_window);
   // Whether an option was given: one left out was not.
