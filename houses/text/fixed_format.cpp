@@ -48,35 +48,38 @@ std::uint64_t scaled_integer(double magnitude, int decimals) {
 
 }  // namespace
 
-void append_fixed(std::string& out, double value, int decimals) {
+char* write_fixed(char* at, double value, int decimals) {
   if (decimals < 0 || decimals > kMostFastDecimals || !(std::fabs(value) < kFastLimit)) {
-    // The longest double in fixed form: 309 digits, the point, the decimals.
-    char digits[330 + 17];
-    const auto written =
-        houses::text::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
-                               decimals < 0 ? 0 : decimals);
-    out.append(digits, static_cast<std::size_t>(written.ptr - digits));
-    return;
+    return houses::text::to_chars(at, at + kMaxFixedLength, value, std::chars_format::fixed,
+                                  decimals < 0 ? 0 : decimals)
+        .ptr;
   }
   const std::uint64_t unit = kPowersOfTen[decimals];
   const std::uint64_t scaled = scaled_integer(std::fabs(value), decimals);
   std::uint64_t whole = scaled / unit;
   std::uint64_t fraction = scaled % unit;
   // Sign, whole part, point, decimals: at most 1 + 20 + 1 + 4 characters.
-  char text[32];
-  char* end = text + sizeof text;
-  char* p = end;
+  int whole_digits = 1;
+  for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) ++whole_digits;
+  char* p = at;
+  if (std::signbit(value)) *p++ = '-';
+  char* const end = p + whole_digits + (decimals > 0 ? 1 + decimals : 0);
+  char* q = end;
   for (int i = 0; i < decimals; ++i) {
-    *--p = static_cast<char>('0' + fraction % 10);
+    *--q = static_cast<char>('0' + fraction % 10);
     fraction /= 10;
   }
-  if (decimals > 0) *--p = '.';
+  if (decimals > 0) *--q = '.';
   do {
-    *--p = static_cast<char>('0' + whole % 10);
+    *--q = static_cast<char>('0' + whole % 10);
     whole /= 10;
   } while (whole != 0);
-  if (std::signbit(value)) *--p = '-';
-  out.append(p, static_cast<std::size_t>(end - p));
+  return end;
+}
+
+void append_fixed(std::string& out, double value, int decimals) {
+  char text[kMaxFixedLength];
+  out.append(text, static_cast<std::size_t>(write_fixed(text, value, decimals) - text));
 }
 
 }  // namespace houses::text

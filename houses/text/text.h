@@ -157,6 +157,10 @@ inline std::string shortest(double value) {
 // library's general conversion, several times faster; a negative count of
 // decimals counts as 0.
 void append_fixed(std::string& out, double value, int decimals);
+// The same characters written at `at`, which has room for
+// kMaxFixedLength of them; the end of what was written.
+inline constexpr int kMaxFixedLength = 330 + 17;  // 309 digits, the point, the decimals
+char* write_fixed(char* at, double value, int decimals);
 
 // Text of `value` with `precision` digits after the point, the way the
 // report file shows it (a precision of 0 or less counts as 6):

@@ -1,17 +1,33 @@
 #include "drawing/detail/svg_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "text/text.h"
 
 namespace houses::drawing::detail {
 
-void append_number(std::string& out, double value) {
+namespace {
+
+// The number of append_number written at `at` (room for text::kMaxFixedLength
+// characters); the end of it.
+char* write_number(char* at, double value) {
   // Half a unit of the last decimal written: anything smaller is a zero.
   if (std::fabs(value) < 0.005) value = 0;
-  const std::size_t start = out.size();
-  text::append_fixed(out, value, 2);
-  if (std::string_view(out).substr(start) == "-0.00") out.replace(start, 5, "0.00");
+  char* end = text::write_fixed(at, value, 2);
+  if (std::string_view(at, static_cast<std::size_t>(end - at)) == "-0.00") {
+    std::memmove(at, at + 1, 4);
+    --end;
+  }
+  return end;
+}
+
+}  // namespace
+
+void append_number(std::string& out, double value) {
+  char number[text::kMaxFixedLength];
+  out.append(number, static_cast<std::size_t>(write_number(number, value) - number));
 }
 
 void append_escaped(std::string& out, std::string_view text) {
@@ -55,11 +71,26 @@ void append_escaped(std::string& out, std::string_view text) {
 }
 
 void append_attribute(std::string& out, std::string_view name, double value) {
-  out.push_back(' ');
-  out.append(name);
-  out.append("=\"");
-  append_number(out, value);
-  out.push_back('"');
+  // ` name="` and `"` around the number, appended at once: the wheel has
+  // thousands of these.
+  constexpr std::size_t kShortName = 16;
+  if (name.size() > kShortName) {
+    out.push_back(' ');
+    out.append(name);
+    out.append("=\"");
+    append_number(out, value);
+    out.push_back('"');
+    return;
+  }
+  char attribute[kShortName + 3 + text::kMaxFixedLength + 1];
+  char* p = attribute;
+  *p++ = ' ';
+  p = std::copy(name.begin(), name.end(), p);
+  *p++ = '=';
+  *p++ = '"';
+  p = write_number(p, value);
+  *p++ = '"';
+  out.append(attribute, static_cast<std::size_t>(p - attribute));
 }
 
 namespace {

@@ -35,6 +35,13 @@ TEST(WheelText, NumbersWithTwoDecimals) {
     std::string out;
     append_number(out, c.value);
     EXPECT_EQ(out, c.text) << c.value;
+    // The same number as an attribute, after what is there, whatever the
+    // name's length.
+    for (const std::string name : {"r", "stroke-dasharray", "a-much-longer-attribute-name"}) {
+      std::string attribute = "<line";
+      append_attribute(attribute, name, c.value);
+      EXPECT_EQ(attribute, "<line " + name + "=\"" + c.text + "\"") << c.value;
+    }
   }
 }
 
