@@ -1,11 +1,12 @@
-# What the Windows cross build takes from the build machine instead of
-# Debian's packages for Linux:
+# What a cross build (Windows, AArch64, WebAssembly) takes from the build
+# machine, whose installed Debian libraries are for its own system and
+# processor:
 #  - the header-only CLI11 and nlohmann/json, through a folder of their own
 #    in the build tree (their CMake packages would put the whole of the build
-#    machine's /usr/include on the Windows compiler's path);
+#    machine's /usr/include on the cross compiler's path);
 #  - cctz, the tz database's reader, compiled from the copy inside Debian's
 #    abseil source package (apt-get source, which needs a deb-src line:
-#    scripts/install-deps adds one), since Debian's cctz is for Linux only.
+#    scripts/install-deps adds one).
 # (ERFA is compiled from its source package in every build: cmake/erfa.cmake.)
 set(cross_headers ${CMAKE_BINARY_DIR}/cross-headers)
 file(MAKE_DIRECTORY ${cross_headers})

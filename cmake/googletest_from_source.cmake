@@ -10,3 +10,6 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${HOUSES_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
                  SYSTEM)
 # The googletest sources define GTest::gtest and GTest::gtest_main themselves.
+foreach(target gtest gtest_main)
+  target_compile_options(${target} PRIVATE -w)  # not our code: its warnings are not ours to fix
+endforeach()

@@ -26,6 +26,28 @@ namespace {
 // default action back.
 void ignore_sigpipe_here() { signal(SIGPIPE, SIG_IGN); }
 
+// Replaces the child with the program. A cross build's programs run under
+// its emulator (TEST_EMULATOR: the command's words with "|" between them),
+// which is given the program and its arguments.
+[[noreturn]] void exec_program(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<std::string> words;
+#ifdef TEST_EMULATOR
+  const std::string emulator = TEST_EMULATOR;
+  for (std::size_t start = 0; start <= emulator.size();) {
+    const std::size_t end = std::min(emulator.find('|', start), emulator.size());
+    words.push_back(emulator.substr(start, end - start));
+    start = end + 1;
+  }
+#endif
+  words.push_back(path);
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
 }  // namespace
 
 bool RunResult::exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
@@ -56,12 +78,7 @@ RunResult run_program(const std::string& path, const std::vector<std::string>& a
     for (const std::string& setting : options.env) putenv(const_cast<char*>(setting.c_str()));
     signal(SIGPIPE, SIG_DFL);
     if (options.before_exec) options.before_exec();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
+    exec_program(path, args);
   }
   close(in[0]);
   close(out[1]);
@@ -136,8 +153,7 @@ ChildProcess::ChildProcess(const std::string& path, const RunOptions& options,
     for (const std::string& setting : options.env) putenv(const_cast<char*>(setting.c_str()));
     ::signal(SIGPIPE, SIG_DFL);
     if (options.before_exec) options.before_exec();
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    exec_program(path, {});
   }
   close(in[0]);
   close(out[1]);

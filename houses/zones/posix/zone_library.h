@@ -1,6 +1,6 @@
 // The tz database's reader on Linux: abseil's cctz (Debian's libabsl-dev,
-// linked statically), which opens a zone file given by its absolute path
-// itself.
+// linked statically; in a cross build compiled from Debian's abseil
+// sources), which opens a zone file given by its absolute path itself.
 #pragma once
 
 #include "absl/time/internal/cctz/include/cctz/civil_time.h"
