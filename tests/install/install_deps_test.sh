@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/install-deps: the run set (scripts/run) holds what building and
 # running the programs need and nothing that only the tests, the fuzz
-# targets, the packages or the Windows build need; the test set holds all
-# of the run set.
+# targets, the packages or the Windows and AArch64 builds need; the test set
+# holds all of the run set.
 #   install_deps_test.sh SCRIPT
 set -euo pipefail
 script=$1
@@ -13,8 +13,8 @@ for needed in cmake ninja-build g++ dpkg-dev libabsl-dev tzdata libgeonames-comm
   grep -qx "$needed" <<<"$run" || { echo "FAIL: the run set lacks $needed" >&2; failures=$((failures + 1)); }
 done
 for only_tests in libgtest-dev googletest libbenchmark-dev clang libmpfr-dev chromium wine wine64 \
-                  g++-mingw-w64-x86-64-posix libxml2-dev libpng-dev librsvg2-bin man-db locales \
-                  libc++-dev libc++abi-dev; do
+                  g++-mingw-w64-x86-64-posix g++-aarch64-linux-gnu qemu-user-static libxml2-dev \
+                  libpng-dev librsvg2-bin man-db locales libc++-dev libc++abi-dev; do
   if grep -qx "$only_tests" <<<"$run"; then
     echo "FAIL: the run set installs $only_tests, which only the tests need" >&2
     failures=$((failures + 1))
