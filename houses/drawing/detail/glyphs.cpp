@@ -66,9 +66,24 @@ void append_glyph(std::string& out, std::string_view attributes, std::string_vie
 }
 
 std::string glyph_definitions(std::string_view picture) {
+  // The glyphs the picture refers to, found in one pass over it: after each
+  // "#glyph-", the name up to the closing quote.
+  constexpr std::string_view kPrefix = "#glyph-";
+  std::array<bool, std::size(kGlyphOutlines)> used{};
+  for (std::size_t at = picture.find(kPrefix); at != std::string_view::npos;
+       at = picture.find(kPrefix, at + 1)) {
+    const std::size_t start = at + kPrefix.size();
+    const std::size_t quote = picture.find('"', start);
+    if (quote == std::string_view::npos) break;
+    const std::string_view name = picture.substr(start, quote - start);
+    for (std::size_t i = 0; i < used.size(); ++i) {
+      if (kGlyphOutlines[i].name == name) used[i] = true;
+    }
+  }
   std::string defs;
-  for (const GlyphOutline& glyph : kGlyphOutlines) {
-    if (picture.find(reference(glyph.name)) == std::string_view::npos) continue;
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    if (!used[i]) continue;
+    const GlyphOutline& glyph = kGlyphOutlines[i];
     defs.append("<path id=\"glyph-");
     defs.append(glyph.name);
     defs.append("\" d=\"");
