@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "drawing/detail/glyphs.h"
 #include "drawing/detail/label_run.h"
 #include "drawing/detail/svg_text.h"
 #include "drawing/detail/text_box.h"
@@ -45,6 +46,42 @@ TEST(WheelText, NumbersWithTwoDecimals) {
   }
 }
 
+// The definitions hold the glyphs a picture refers to ("#glyph-NAME" and the
+// closing quote), in the outlines' order, each once.
+TEST(WheelText, GlyphDefinitionsOfTheGlyphsUsed) {
+  const auto names = [](const std::string& defs) {
+    std::string found;
+    for (std::size_t at = defs.find("id=\"glyph-"); at != std::string::npos;
+         at = defs.find("id=\"glyph-", at + 1)) {
+      const std::size_t start = at + 10;
+      found += defs.substr(start, defs.find('"', start) - start) + " ";
+    }
+    return found;
+  };
+  struct Case {
+    const char* picture;
+    const char* glyphs;
+  };
+  const Case cases[] = {
+      {"<use xlink:href=\"#glyph-leo\"/><use xlink:href=\"#glyph-aries\"/>"
+       "<use xlink:href=\"#glyph-leo\"/>",
+       "aries leo "},
+      {"#glyph-#glyph-taurus\"", "taurus "},
+      {"#glyph-ari\" #glyph-ariesx\" #glyph-aries", ""},
+      {"no glyphs", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string defs = glyph_definitions(c.picture);
+    EXPECT_EQ(names(defs), c.glyphs) << c.picture;
+    if (*c.glyphs == 0) {
+      EXPECT_EQ(defs, "") << c.picture;
+    }
+  }
+  const std::string one = glyph_definitions("#glyph-aries\"");
+  EXPECT_EQ(one.rfind("<defs>\n<path id=\"glyph-aries\" d=\"", 0), 0u) << one;
+  EXPECT_EQ(one.substr(one.size() - 12), "\"/>\n</defs>\n") << one;
+}
+
 TEST(WheelText, EscapedAndWellFormedUtf8) {
   struct Case {
     const char* given;
@@ -59,7 +96,10 @@ TEST(WheelText, EscapedAndWellFormedUtf8) {
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
       {"\xF0\x9F\x9C\x80", "\xF0\x9F\x9C\x80"},                  // outside the BMP
-      {"a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c", "a b c"},                  // noncharacters XML refuses
+      {"a\xEF\xBF\xBE"
+       "b\xEF\xBF\xBF"
+       "c",
+       "a b c"},  // noncharacters XML refuses
       {"\xC2\x9B"
        "2J\x7F",
        " 2J "},                             // a C1 control, DEL
