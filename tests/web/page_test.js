@@ -5,7 +5,7 @@
 // and chosen gives the native --place chart, a wrong value the program's
 // Polish message and no chart, the page asks nothing of another origin and
 // works offline once visited, the table page writes latsheet's table.
-//   node --test-reporter=spec page_test.js --site build/wasm/web
+//   node --test-reporter=tap page_test.js --site build/wasm/web
 //        --cuspreport NATIVE --latsheet NATIVE --golden tests/golden [--screenshots DIR]
 // (--test-name-pattern picks some of the tests; each run has a browser of
 // its own.)

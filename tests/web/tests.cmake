@@ -18,7 +18,7 @@ set(page_groups
 while(page_groups)
   list(POP_FRONT page_groups name pattern)
   add_test(NAME WebPage.${name}
-           COMMAND ${HOUSES_NODE} --test-reporter=spec "--test-name-pattern=^${pattern}"
+           COMMAND ${HOUSES_NODE} --test-reporter=tap "--test-name-pattern=^${pattern}"
                    ${CMAKE_SOURCE_DIR}/tests/web/page_test.js --site ${CMAKE_BINARY_DIR}/web
                    --cuspreport ${native_cuspreport} --latsheet ${native_latsheet}
                    --golden ${CMAKE_SOURCE_DIR}/tests/golden
