@@ -13,30 +13,9 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 # build machine, and make a FIFO), the picture
 # tests (they read SVG back with the build machine's libxml2) and the
 # clean-up chain's signal test (POSIX signals).
-set(unit_sources
-  aspects/aspekty_test.cpp
-  atlas/atlas_lookup_test.cpp atlas/atlas_reader_test.cpp atlas/name_folding_test.cpp
-  chart/chart_angles_test.cpp chart/chart_planets_test.cpp chart/chart_writers_test.cpp
-  chart/compute_chart_test.cpp chart/report_text_test.cpp chart/time_windows_test.cpp
-  console/number_entry_test.cpp
-  core/angle_units_test.cpp core/dwady_test.cpp core/elementary_kernels_test.cpp
-  core/extended_precision_test.cpp core/fast_tables_test.cpp core/house_division_bitwise_test.cpp
-  core/house_division_meaning_test.cpp core/house_division_test.cpp core/julian_day_test.cpp
-  core/literal_division.cpp core/notation_test.cpp core/rounded_math_each_test.cpp
-  core/rounded_math_test.cpp
-  core/sidereal_time_test.cpp core/soft_extended_test.cpp
-  cuspreport/cuspreport_options_test.cpp cuspreport/dialog_test.cpp cuspreport/field_values_test.cpp
-  drawing/label_spread_test.cpp drawing/wheel_text_test.cpp
-  files/csv_reader_test.cpp files/text_stream_test.cpp
-  latsheet/latsheet_formats_test.cpp latsheet/latsheet_hemispheres_test.cpp
-  latsheet/latsheet_options_test.cpp latsheet/latsheet_threads_test.cpp
-  planets/planets_delta_t_test.cpp planets/planets_earth_test.cpp planets/planets_erfa_math_test.cpp
-  planets/planets_placement_test.cpp
-  planets/planets_positions_test.cpp
-  text/floating_chars_test.cpp text/real_format_test.cpp text/text_test.cpp
-  zones/old_clocks_test.cpp zones/zones_test.cpp)
-set(unit_left_out atlas/atlas_file_test.cpp chart/chart_svg_test.cpp drawing/wheel_svg_test.cpp
-  process/cleanup_test.cpp svg_document.cpp)
+include(${CMAKE_CURRENT_SOURCE_DIR}/unit_sources.cmake)
+set(unit_sources ${unit_portable_sources})
+set(unit_left_out ${unit_linux_sources})
 set(unit_posix files/posix/replacement_path_test.cpp process/posix/helper_thread_test.cpp
   streams/posix/locale_charset_test.cpp posix/test_platform.cpp)
 set(unit_windows files/windows/output_file_test.cpp streams/windows/code_page_test.cpp
