@@ -28,3 +28,16 @@ set(unit_portable_sources
   zones/old_clocks_test.cpp zones/zones_test.cpp)
 set(unit_linux_sources atlas/atlas_file_test.cpp chart/chart_svg_test.cpp drawing/wheel_svg_test.cpp
   process/cleanup_test.cpp svg_document.cpp)
+
+# The unit-test program from its sources (below tests/unit/), with the
+# libraries and include folders that every build's tests use; each build adds
+# its own definitions and data.
+function(houses_add_unit_tests)
+  set(sources ${ARGN})
+  list(TRANSFORM sources PREPEND unit/)
+  add_executable(unit_tests ${sources})
+  target_link_libraries(unit_tests PRIVATE latsheet_parts cuspreport_parts houses_planets
+                        houses_drawing ${ERFA_LIBRARY} nlohmann_json::nlohmann_json GTest::gtest_main)
+  target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support
+                             ${CMAKE_CURRENT_SOURCE_DIR}/wheel ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+endfunction()

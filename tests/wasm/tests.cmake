@@ -23,13 +23,7 @@ set(unit_platform files/posix/replacement_path_test.cpp streams/posix/locale_cha
   posix/test_platform.cpp)
 houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "**/*.cpp" ${unit_sources} ${unit_left_out}
                     ${unit_platform})
-list(TRANSFORM unit_sources PREPEND unit/)
-list(TRANSFORM unit_platform PREPEND unit/)
-add_executable(unit_tests ${unit_sources} ${unit_platform})
-target_link_libraries(unit_tests PRIVATE latsheet_parts cuspreport_parts houses_planets
-                      houses_drawing ${ERFA_LIBRARY} nlohmann_json::nlohmann_json GTest::gtest_main)
-target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support
-                           ${CMAKE_CURRENT_SOURCE_DIR}/wheel ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+houses_add_unit_tests(${unit_sources} ${unit_platform})
 target_compile_definitions(unit_tests PRIVATE ZONEINFO_DIR="/usr/share/zoneinfo"
                                               HOUSES_ATLAS_FILE="${HOUSES_ATLAS_FILE}"
                                               HOUSES_PLACES_TABLE="${HOUSES_PLACES_TABLE}")

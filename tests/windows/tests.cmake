@@ -23,13 +23,7 @@ set(unit_windows files/windows/output_file_test.cpp streams/windows/code_page_te
 houses_platform_sources(unit_platform POSIX ${unit_posix} WINDOWS ${unit_windows})
 houses_check_listed(${CMAKE_CURRENT_SOURCE_DIR}/unit "**/*.cpp" ${unit_sources} ${unit_left_out}
                     ${unit_posix} ${unit_windows})
-list(TRANSFORM unit_sources PREPEND unit/)
-list(TRANSFORM unit_platform PREPEND unit/)
-add_executable(unit_tests ${unit_sources} ${unit_platform})
-target_link_libraries(unit_tests PRIVATE latsheet_parts cuspreport_parts houses_planets
-                      houses_drawing ${ERFA_LIBRARY} nlohmann_json::nlohmann_json GTest::gtest_main)
-target_include_directories(unit_tests PRIVATE ${ERFA_INCLUDE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support
-                           ${CMAKE_CURRENT_SOURCE_DIR}/wheel ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+houses_add_unit_tests(${unit_sources} ${unit_platform})
 # The zone files the Windows build ships beside cuspreport.exe
 # (cmake/zone_files.cmake), for the zones' tests and for the code that
 # looks for them itself.
