@@ -67,8 +67,7 @@ WheelPicture draw_wheel(const Wheel& wheel) {
   picture.centre = frame.centre;
   std::string& out = picture.content;
   draw_zodiac(out, frame);
-  draw_dwady(out, frame, wheel.domy);
-  draw_cusps(out, frame, wheel.domy, wheel.angles);
+  draw_rings(out, frame, wheel.domy, wheel.angles);
   draw_house_numbers(out, frame, wheel.domy);
   draw_cusp_labels(out, frame, wheel.domy, wheel.angles);
   draw_aspects(out, frame, wheel.bodies, wheel.aspects);

@@ -3,6 +3,7 @@
 // rounded to the decimals, exact ties to even. Values of moderate size are rounded in integers (the
 // double's significand times a power of ten, shifted by its exponent, with
 // the exact remainder deciding the rounding); the rest go to the library.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,12 +15,49 @@
 namespace houses::text {
 namespace {
 
-constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000};
 constexpr int kMostFastDecimals = 4;
 // Below 10^15 the magnitude times 10^4 is below 2^64 and the significand
 // times 10^4 below 2^67, and the exponent is negative (the significand has
 // 53 bits, 10^15 < 2^52).
 constexpr double kFastLimit = 1e15;
+
+// "00" to "99", two digits written at once.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The quotient of a significand times 10^decimals by 2^shift, rounded to an
+// integer (ties to even), with the exact remainder deciding.
+template <class Unsigned>
+std::uint64_t rounded_shift(Unsigned scaled, int shift) {
+  const Unsigned quotient = scaled >> shift;
+  const Unsigned remainder = scaled - (quotient << shift);
+  const Unsigned half = Unsigned{1} << (shift - 1);
+  std::uint64_t rounded = static_cast<std::uint64_t>(quotient);
+  if (remainder > half || (remainder == half && (rounded & 1) != 0)) ++rounded;
+  return rounded;
+}
 
 // The magnitude times 10^decimals, rounded to an integer (ties to even).
 std::uint64_t scaled_integer(double magnitude, int decimals) {
@@ -34,16 +72,45 @@ std::uint64_t scaled_integer(double magnitude, int decimals) {
     significand |= std::uint64_t{1} << 52;
     exponent = biased - 1075;
   }
+  const int shift = -exponent;  // at least 3 below the fast limit
+  if (decimals <= 2) {
+    // The significand times 100 is below 2^60, so 64 bits hold it; shifted
+    // by 61 or more it is below half a unit.
+    if (shift > 61) return 0;
+    return rounded_shift(significand * kPowersOfTen[decimals], shift);
+  }
   using u128 = unsigned __int128;
-  const u128 scaled = u128{significand} * kPowersOfTen[decimals];
-  const int shift = -exponent;
   if (shift >= 128) return 0;  // far below half a unit of the last decimal
-  const u128 quotient = scaled >> shift;
-  const u128 remainder = scaled - (quotient << shift);
-  const u128 half = u128{1} << (shift - 1);
-  std::uint64_t rounded = static_cast<std::uint64_t>(quotient);
-  if (remainder > half || (remainder == half && (rounded & 1) != 0)) ++rounded;
-  return rounded;
+  return rounded_shift(u128{significand} * kPowersOfTen[decimals], shift);
+}
+
+// Writes `count` digits of `value` (below 10^count) ending at `end`; the
+// start of them.
+char* digits_before(char* end, std::uint64_t value, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + value);
+  return end;
+}
+
+template <int kDecimals>
+char* write_scaled(char* p, std::uint64_t scaled) {
+  constexpr std::uint64_t kUnit = kPowersOfTen[kDecimals];
+  const std::uint64_t whole = scaled / kUnit;
+  int whole_digits = 1;
+  while (whole_digits < 16 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
+  // Whole part, point, decimals: at most 16 + 1 + 4 characters.
+  char* const end = p + whole_digits + (kDecimals > 0 ? 1 + kDecimals : 0);
+  char* q = end;
+  if constexpr (kDecimals > 0) {
+    q = digits_before(q, scaled % kUnit, kDecimals);
+    *--q = '.';
+  }
+  digits_before(q, whole, whole_digits);
+  return end;
 }
 
 }  // namespace
@@ -54,27 +121,21 @@ char* write_fixed(char* at, double value, int decimals) {
                                   decimals < 0 ? 0 : decimals)
         .ptr;
   }
-  const std::uint64_t unit = kPowersOfTen[decimals];
   const std::uint64_t scaled = scaled_integer(std::fabs(value), decimals);
-  std::uint64_t whole = scaled / unit;
-  std::uint64_t fraction = scaled % unit;
-  // Sign, whole part, point, decimals: at most 1 + 20 + 1 + 4 characters.
-  int whole_digits = 1;
-  for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) ++whole_digits;
   char* p = at;
   if (std::signbit(value)) *p++ = '-';
-  char* const end = p + whole_digits + (decimals > 0 ? 1 + decimals : 0);
-  char* q = end;
-  for (int i = 0; i < decimals; ++i) {
-    *--q = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
+  switch (decimals) {
+    case 0:
+      return write_scaled<0>(p, scaled);
+    case 1:
+      return write_scaled<1>(p, scaled);
+    case 2:
+      return write_scaled<2>(p, scaled);
+    case 3:
+      return write_scaled<3>(p, scaled);
+    default:
+      return write_scaled<4>(p, scaled);
   }
-  if (decimals > 0) *--q = '.';
-  do {
-    *--q = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  return end;
 }
 
 void append_fixed(std::string& out, double value, int decimals) {

@@ -1,5 +1,6 @@
 #include "drawing/detail/glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -15,8 +16,6 @@ constexpr std::array<std::string_view, 12> kSigns = {
 
 constexpr double kPerEm = 1000;  // the outlines' units
 
-std::string reference(std::string_view name) { return "#glyph-" + std::string(name) + "\""; }
-
 // A scale factor with five decimals: glyph sizes are tens of units, their
 // outlines a thousand to the em.
 void append_scale(std::string& out, double value) {
@@ -29,8 +28,10 @@ void append_scale(std::string& out, double value) {
 }  // namespace
 
 const GlyphOutline* find_glyph(std::string_view name) {
+  if (name.empty()) return nullptr;
   for (const GlyphOutline& glyph : kGlyphOutlines) {
-    if (glyph.name == name) return &glyph;
+    // The first letter tells most names apart without comparing the rest.
+    if (glyph.name[0] == name[0] && glyph.name == name) return &glyph;
   }
   return nullptr;
 }
@@ -50,16 +51,20 @@ double glyph_height(std::string_view name, double size) {
 void append_glyph(std::string& out, std::string_view attributes, std::string_view name,
                   Point centre, double size) {
   if (find_glyph(name) == nullptr) return;
-  out.append("<use xlink:href=\"");
-  out.append(reference(name));
+  out.append("<use xlink:href=\"#glyph-");
+  out.append(name);
+  out.push_back('"');
   if (!attributes.empty()) {
     out.push_back(' ');
     out.append(attributes);
   }
-  out.append(" transform=\"translate(");
-  append_number(out, centre.x);
-  out.push_back(' ');
-  append_number(out, centre.y);
+  char transform[2 * text::kMaxFixedLength + 64];
+  constexpr std::string_view kTranslate = " transform=\"translate(";
+  char* p = std::copy(kTranslate.begin(), kTranslate.end(), transform);
+  p = write_number(p, centre.x);
+  *p++ = ' ';
+  p = write_number(p, centre.y);
+  out.append(transform, static_cast<std::size_t>(p - transform));
   out.append(") scale(");
   append_scale(out, size / kPerEm);
   out.append(")\"/>\n");

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -66,51 +68,83 @@ Run position_run(std::string id, double longitude, double size, const Palette& p
           palette.ink()};
 }
 
-void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy) {
-  out.append("<g id=\"dwady\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"0.7\">\n");
+namespace {
+
+// The dwady's ticks; the directions of the cusps (the first dwada of each
+// house) kept for the cusps' lines.
+std::array<Direction, 12> draw_dwada_ticks(std::string& out, const Frame& frame, DwadaPoints domy) {
+  out.append("<g id=\"dwady\" stroke=\"");
+  out.append(frame.palette.ink());
+  out.append("\" stroke-width=\"0.7\">\n");
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaOuter);
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaInner);
+  std::array<Direction, 12> cusps{};
+  // id="dwada-H-D" class="dwada", the numbers written in place.
+  char attributes[64] = "id=\"dwada-";
+  constexpr std::size_t kNumbers = 10;  // after `id="dwada-`
   for (int house = 1; house <= 12; ++house) {
     for (int dwada = 1; dwada <= 12; ++dwada) {
       const double longitude = domy.start(house, dwada);
       if (!std::isfinite(longitude)) continue;
       const double end = dwada == 1 ? kCuspTickEnd : dwada == 7 ? kMiddleTickEnd : kDwadaTickEnd;
       const Direction a = direction(frame.angle(longitude));
-      append_line(out,
-                  "id=\"dwada-" + std::to_string(house) + "-" + std::to_string(dwada) +
-                      "\" class=\"dwada\"",
+      if (dwada == 1) cusps[static_cast<std::size_t>(house - 1)] = a;
+      char* p = std::to_chars(attributes + kNumbers, attributes + sizeof attributes, house).ptr;
+      *p++ = '-';
+      p = std::to_chars(p, attributes + sizeof attributes, dwada).ptr;
+      constexpr std::string_view kClass = "\" class=\"dwada\"";
+      p = std::copy(kClass.begin(), kClass.end(), p);
+      append_line(out, std::string_view(attributes, static_cast<std::size_t>(p - attributes)),
                   on_ray(frame.centre, kDwadaInner, a), on_ray(frame.centre, end, a));
     }
   }
   out.append("</g>\n");
+  return cusps;
 }
 
-void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles) {
-  out.append("<g id=\"cusps\" stroke=\"" + frame.palette.ink() + "\" stroke-linecap=\"round\">\n");
+}  // namespace
+
+void draw_rings(std::string& out, const Frame& frame, DwadaPoints domy,
+                const WheelAngles& angles) {
+  const std::array<Direction, 12> cusps = draw_dwada_ticks(out, frame, domy);
+  const std::string ink = frame.palette.ink();
+  out.append("<g id=\"cusps\" stroke=\"");
+  out.append(ink);
+  out.append("\" stroke-linecap=\"round\">\n");
   append_circle(out, "id=\"inner-circle\" fill=\"none\" stroke-width=\"1.4\"", frame.centre,
                 kInner);
+  std::string attributes;
   for (int house = 1; house <= 12; ++house) {
     if (!std::isfinite(domy.cusp(house))) continue;
-    const std::string n = std::to_string(house);
-    std::string attributes = "id=\"cusp-" + n + "\" data-cusp=\"" + n + "\" class=\"cusp\"";
-    attributes += " stroke-width=\"";
+    char n[4];
+    const std::string_view number(n, static_cast<std::size_t>(std::to_chars(n, n + 4, house).ptr - n));
+    attributes.assign("id=\"cusp-");
+    attributes.append(number);
+    attributes.append("\" data-cusp=\"");
+    attributes.append(number);
+    attributes.append("\" class=\"cusp\" stroke-width=\"");
     append_number(attributes, house % 3 == 1 ? kAngleCuspWidth : kCuspWidth);
-    attributes += "\"";
-    const Direction a = direction(frame.angle(domy.cusp(house)));
+    attributes.push_back('"');
+    const Direction a = cusps[static_cast<std::size_t>(house - 1)];
     append_line(out, attributes, on_ray(frame.centre, kInner, a),
                 on_ray(frame.centre, kZodiacInner, a));
   }
   out.append("</g>\n");
   // The angles over the cusps, across the whole wheel to their marks outside it.
-  out.append("<g id=\"angles\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"");
+  out.append("<g id=\"angles\" stroke=\"");
+  out.append(ink);
+  out.append("\" stroke-width=\"");
   append_number(out, kAngleWidth);
   out.append("\" stroke-linecap=\"butt\">\n");
   for (const AngleName& angle : kAngles) {
     const double longitude = angles.*angle.longitude;
     if (!std::isfinite(longitude)) continue;
     const Direction a = direction(frame.angle(longitude));
-    const std::string attributes = std::string("id=\"angle-") + angle.id + "\" data-angle=\"" +
-                                   angle.id + "\" class=\"angle\"";
+    attributes.assign("id=\"angle-");
+    attributes.append(angle.id);
+    attributes.append("\" data-angle=\"");
+    attributes.append(angle.id);
+    attributes.append("\" class=\"angle\"");
     append_line(out, attributes, on_ray(frame.centre, kInner, a),
                 on_ray(frame.centre, kZodiacInner, a));
     append_line(out, "", on_ray(frame.centre, kZodiacOuter, a),

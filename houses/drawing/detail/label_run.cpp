@@ -18,9 +18,9 @@ bool has_text(const Run& run) {
   return false;
 }
 
-double piece_width(const Piece& piece, const Run& run, bool among_texts) {
-  if (!piece.glyph) return text_width(piece.content, run.size, run.bold);
-  return glyph_width(piece.content, run.size) + (among_texts ? 2 * kGlyphSide * run.size : 0);
+double piece_width(const Piece& piece, double size, bool bold, bool among_texts) {
+  if (!piece.glyph) return text_width(piece.content, size, bold);
+  return glyph_width(piece.content, size) + (among_texts ? 2 * kGlyphSide * size : 0);
 }
 
 }  // namespace
@@ -33,12 +33,14 @@ Run glyph_run(std::string id, std::string glyph, double size, std::string fill) 
   return {std::move(id), {{true, std::move(glyph), ""}}, size, false, std::move(fill)};
 }
 
-Size run_size(const Run& run) {
+Size run_size(const Run& run) { return run_size(run, run.size); }
+
+Size run_size(const Run& run, double font_size) {
   const bool texts = has_text(run);
-  Size size{0, texts ? (kAscent + kDescent) * run.size : 0};
+  Size size{0, texts ? (kAscent + kDescent) * font_size : 0};
   for (const Piece& piece : run.pieces) {
-    size.width += piece_width(piece, run, texts);
-    if (!texts) size.height = std::fmax(size.height, glyph_height(piece.content, run.size));
+    size.width += piece_width(piece, font_size, run.bold, texts);
+    if (!texts) size.height = std::fmax(size.height, glyph_height(piece.content, font_size));
   }
   return size;
 }
@@ -55,7 +57,11 @@ void append_run(std::string& out, const Run& run, Point middle, std::string_view
   const bool group = run.pieces.size() > 1;
   if (group) {
     out.append("<g");
-    if (!run.id.empty()) out.append(" id=\"" + run.id + "\"");
+    if (!run.id.empty()) {
+      out.append(" id=\"");
+      out.append(run.id);
+      out.push_back('"');
+    }
     if (!attributes.empty()) {
       out.push_back(' ');
       out.append(attributes);
@@ -64,11 +70,22 @@ void append_run(std::string& out, const Run& run, Point middle, std::string_view
   }
   const double baseline = texts ? box.top + kAscent * run.size : middle.y;
   double x = box.left;
+  std::string own;  // a piece's attributes
   for (const Piece& piece : run.pieces) {
-    const double width = piece_width(piece, run, texts);
-    std::string own = "fill=\"" + (piece.fill.empty() ? run.fill : piece.fill) + "\"";
-    if (!group && !attributes.empty()) own = std::string(attributes) + " " + own;
-    if (!group && !run.id.empty()) own = "id=\"" + run.id + "\" " + own;
+    const double width = piece_width(piece, run.size, run.bold, texts);
+    own.clear();
+    if (!group && !run.id.empty()) {
+      own.append("id=\"");
+      own.append(run.id);
+      own.append("\" ");
+    }
+    if (!group && !attributes.empty()) {
+      own.append(attributes);
+      own.push_back(' ');
+    }
+    own.append("fill=\"");
+    own.append(piece.fill.empty() ? run.fill : piece.fill);
+    own.push_back('"');
     if (piece.glyph) {
       const double y = texts ? baseline - kDigitMiddle * run.size : middle.y;
       append_glyph(out, own, piece.content, {x + width / 2, y}, run.size);

@@ -36,6 +36,9 @@ struct Size {
   double width, height;
 };
 Size run_size(const Run& run);
+// The same at another font size: the size of a copy of the run with that
+// size, without the copy.
+Size run_size(const Run& run, double size);
 
 // The run's box when its middle is at a point.
 Box run_box(const Run& run, Point middle);

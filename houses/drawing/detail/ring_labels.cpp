@@ -21,7 +21,7 @@ Run scaled(const Run& run, double scale) {
 Size block_size(const RingLabel& label, double scale) {
   Size size{0, 0};
   for (const Run& line : label.lines) {
-    const Size line_size = run_size(scaled(line, scale));
+    const Size line_size = run_size(line, line.size * scale);
     size.width = std::fmax(size.width, line_size.width);
     size.height += line_size.height;
   }
@@ -29,15 +29,15 @@ Size block_size(const RingLabel& label, double scale) {
   return size;
 }
 
-double centre_radius(double radius, Side side, Size s, double angle) {
-  const double half = kLabelGap + radial_extent(s, angle) / 2;
+double centre_radius(double radius, Side side, Size s, Direction d) {
+  const double half = kLabelGap + radial_extent(s, d) / 2;
   return side == Side::kOutside ? radius + half : radius - half;
 }
 
-PlacedLabel set_label(const RingLabel& label, double angle, Point centre, double radius, Side side,
-                      double scale) {
-  const Size size = block_size(label, scale);
-  const Point middle = on_ray(centre, centre_radius(radius, side, size, angle), angle);
+PlacedLabel set_label(const RingLabel& label, double angle, Size size, Point centre,
+                      double radius, Side side, double scale) {
+  const Direction d = direction(angle);
+  const Point middle = on_ray(centre, centre_radius(radius, side, size, d), d);
   PlacedLabel placed{label.angle, angle, {}};
   double top = middle.y - size.height / 2;
   for (const Run& line : label.lines) {
@@ -56,33 +56,41 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
                                                 double margin) {
   const std::size_t n = labels.size();
   std::vector<double> wanted(n), width(n), angle(n);
-  for (std::size_t i = 0; i < n; ++i) angle[i] = wanted[i] = labels[i].angle;
+  std::vector<Size> sizes(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    angle[i] = wanted[i] = labels[i].angle;
+    sizes[i] = block_size(labels[i], scale);
+  }
   // A label's arc depends on where it ends up; a few rounds settle it.
   for (int round = 0; round < 3; ++round) {
     double total = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const Size size = block_size(labels[i], scale);
-      const double r = centre_radius(radius, side, size, angle[i]);
-      width[i] = (tangential_extent(size, angle[i]) * margin + kSpacing) / r * kDegreesPerRadian;
+      const Direction d = direction(angle[i]);
+      const double r = centre_radius(radius, side, sizes[i], d);
+      width[i] = (tangential_extent(sizes[i], d) * margin + kSpacing) / r * kDegreesPerRadian;
       total += width[i];
     }
     if (total > 360) return std::nullopt;
     angle = spread_on_circle(wanted, width);
   }
   std::vector<PlacedLabel> placed;
+  placed.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    placed.push_back(set_label(labels[i], angle[i], centre, radius, side, scale));
+    placed.push_back(set_label(labels[i], angle[i], sizes[i], centre, radius, side, scale));
   }
   return placed;
 }
 
 bool any_overlap(const std::vector<PlacedLabel>& placed) {
+  // Every line's box once, and the label it belongs to.
+  std::vector<std::pair<std::size_t, Box>> boxes;
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    for (std::size_t j = i + 1; j < placed.size(); ++j) {
-      for (const PlacedLine& a : placed[i].lines) {
-        for (const PlacedLine& b : placed[j].lines) {
-          if (overlap(line_box(a), line_box(b))) return true;
-        }
+    for (const PlacedLine& line : placed[i].lines) boxes.emplace_back(i, line_box(line));
+  }
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+      if (boxes[a].first != boxes[b].first && overlap(boxes[a].second, boxes[b].second)) {
+        return true;
       }
     }
   }
@@ -93,12 +101,14 @@ bool any_overlap(const std::vector<PlacedLabel>& placed) {
 
 Box line_box(const PlacedLine& line) { return run_box(line.run, line.middle); }
 
-double radial_extent(Size s, double angle) {
-  return std::fabs(s.width * cos_degrees(angle)) + std::fabs(s.height * sin_degrees(angle));
+double radial_extent(Size s, Direction d) {
+  return std::fabs(s.width * d.cos) + std::fabs(s.height * d.sin);
 }
-double tangential_extent(Size s, double angle) {
-  return std::fabs(s.width * sin_degrees(angle)) + std::fabs(s.height * cos_degrees(angle));
+double tangential_extent(Size s, Direction d) {
+  return std::fabs(s.width * d.sin) + std::fabs(s.height * d.cos);
 }
+double radial_extent(Size s, double angle) { return radial_extent(s, direction(angle)); }
+double tangential_extent(Size s, double angle) { return tangential_extent(s, direction(angle)); }
 
 std::vector<PlacedLabel> place_ring_labels(const std::vector<RingLabel>& labels, Point centre,
                                            double radius, Side side) {

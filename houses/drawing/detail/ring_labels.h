@@ -45,5 +45,8 @@ Box line_box(const PlacedLine& line);
 // how far it reaches along the ray and across it.
 double radial_extent(Size s, double angle);
 double tangential_extent(Size s, double angle);
+// The same with the angle's cosine and sine taken already.
+double radial_extent(Size s, Direction d);
+double tangential_extent(Size s, Direction d);
 
 }  // namespace houses::drawing::detail

@@ -8,10 +8,6 @@
 
 namespace houses::drawing::detail {
 
-namespace {
-
-// The number of append_number written at `at` (room for text::kMaxFixedLength
-// characters); the end of it.
 char* write_number(char* at, double value) {
   // Half a unit of the last decimal written: anything smaller is a zero.
   if (std::fabs(value) < 0.005) value = 0;
@@ -23,51 +19,61 @@ char* write_number(char* at, double value) {
   return end;
 }
 
-}  // namespace
-
 void append_number(std::string& out, double value) {
   char number[text::kMaxFixedLength];
   out.append(number, static_cast<std::size_t>(write_number(number, value) - number));
 }
 
 void append_escaped(std::string& out, std::string_view text) {
-  while (!text.empty()) {
-    const char c = text.front();
-    std::size_t length = 1;
+  // What needs no change is appended a stretch at a time.
+  std::size_t kept = 0;  // the start of the stretch not yet appended
+  std::size_t at = 0;
+  const auto replace = [&](std::string_view with, std::size_t length) {
+    out.append(text.substr(kept, at - kept));
+    out.append(with);
+    at += length;
+    kept = at;
+  };
+  while (at < text.size()) {
+    const char c = text[at];
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '&' && c != '<' && c != '>' && c != '"') {
+      ++at;
+      continue;
+    }
     switch (c) {
       case '&':
-        out.append("&amp;");
+        replace("&amp;", 1);
         break;
       case '<':
-        out.append("&lt;");
+        replace("&lt;", 1);
         break;
       case '>':
-        out.append("&gt;");
+        replace("&gt;", 1);
         break;
       case '"':
-        out.append("&quot;");
+        replace("&quot;", 1);
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
+        if (byte < 0x20) {
           // Control characters have no place in XML text: a space stands in.
-          out.push_back(' ');
+          replace(" ", 1);
         } else {
           // Display text: a malformed byte shows as U+FFFD; a character
           // XML refuses (U+FFFE, U+FFFF) or that drives the screen (C1
           // controls, reordering marks) as a space.
-          const text::Utf8Character character = text::decode_utf8(text);
-          length = character.length;
+          const text::Utf8Character character = text::decode_utf8(text.substr(at));
           if (!character.valid) {
-            out.append(text::kReplacementUtf8);
+            replace(text::kReplacementUtf8, character.length);
           } else if (text::is_unprintable(character.code)) {
-            out.push_back(' ');
+            replace(" ", character.length);
           } else {
-            out.append(text.substr(0, length));
+            at += character.length;
           }
         }
     }
-    text.remove_prefix(length);
   }
+  out.append(text.substr(kept));
 }
 
 void append_attribute(std::string& out, std::string_view name, double value) {
@@ -95,43 +101,73 @@ void append_attribute(std::string& out, std::string_view name, double value) {
 
 namespace {
 
-void open_element(std::string& out, std::string_view name, std::string_view attributes) {
-  out.push_back('<');
-  out.append(name);
+// Room for one numeric attribute written by put_attribute.
+constexpr std::size_t kAttributeRoom = 8 + text::kMaxFixedLength;
+
+// ` name="value"` at `at`; the end of it. The name is a literal, so that
+// its copy is a few moves.
+template <std::size_t N>
+char* put_attribute(char* at, const char (&name)[N], double value) {
+  *at++ = ' ';
+  std::memcpy(at, name, N - 1);
+  at += N - 1;
+  *at++ = '=';
+  *at++ = '"';
+  at = write_number(at, value);
+  *at++ = '"';
+  return at;
+}
+
+template <std::size_t N>
+char* put(char* at, const char (&literal)[N]) {
+  std::memcpy(at, literal, N - 1);
+  return at + (N - 1);
+}
+
+// `<name attributes` (the attributes may be empty), then the geometry
+// written into a buffer, appended at once.
+template <std::size_t N>
+void append_element(std::string& out, const char (&name)[N], std::string_view attributes,
+                    const char* geometry, const char* end) {
+  out.append(name, N - 1);
   if (!attributes.empty()) {
     out.push_back(' ');
     out.append(attributes);
   }
+  out.append(geometry, static_cast<std::size_t>(end - geometry));
 }
 
 }  // namespace
 
 void append_line(std::string& out, std::string_view attributes, Point from, Point to) {
-  open_element(out, "line", attributes);
-  append_attribute(out, "x1", from.x);
-  append_attribute(out, "y1", from.y);
-  append_attribute(out, "x2", to.x);
-  append_attribute(out, "y2", to.y);
-  out.append("/>\n");
+  char geometry[4 * kAttributeRoom + 3];
+  char* p = put_attribute(geometry, "x1", from.x);
+  p = put_attribute(p, "y1", from.y);
+  p = put_attribute(p, "x2", to.x);
+  p = put_attribute(p, "y2", to.y);
+  p = put(p, "/>\n");
+  append_element(out, "<line", attributes, geometry, p);
 }
 
 void append_circle(std::string& out, std::string_view attributes, Point centre, double radius) {
-  open_element(out, "circle", attributes);
-  append_attribute(out, "cx", centre.x);
-  append_attribute(out, "cy", centre.y);
-  append_attribute(out, "r", radius);
-  out.append("/>\n");
+  char geometry[3 * kAttributeRoom + 3];
+  char* p = put_attribute(geometry, "cx", centre.x);
+  p = put_attribute(p, "cy", centre.y);
+  p = put_attribute(p, "r", radius);
+  p = put(p, "/>\n");
+  append_element(out, "<circle", attributes, geometry, p);
 }
 
 void append_text(std::string& out, std::string_view attributes, Point at, double font_size,
                  bool bold, bool centred, std::string_view text) {
-  open_element(out, "text", attributes);
-  append_attribute(out, "x", at.x);
-  append_attribute(out, "y", at.y);
-  append_attribute(out, "font-size", font_size);
-  if (bold) out.append(" font-weight=\"bold\"");
-  if (centred) out.append(" text-anchor=\"middle\"");
-  out.push_back('>');
+  char geometry[3 * kAttributeRoom + 64];
+  char* p = put_attribute(geometry, "x", at.x);
+  p = put_attribute(p, "y", at.y);
+  p = put_attribute(p, "font-size", font_size);
+  if (bold) p = put(p, " font-weight=\"bold\"");
+  if (centred) p = put(p, " text-anchor=\"middle\"");
+  *p++ = '>';
+  append_element(out, "<text", attributes, geometry, p);
   append_escaped(out, text);
   out.append("</text>\n");
 }

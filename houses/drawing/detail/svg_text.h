@@ -12,6 +12,9 @@ namespace houses::drawing::detail {
 // A coordinate or length with two decimals ("12.50", "-3.07"); a value that
 // rounds to zero is written "0.00", never "-0.00".
 void append_number(std::string& out, double value);
+// The same number written at `at`, which has room for text::kMaxFixedLength
+// characters; the end of it.
+char* write_number(char* at, double value);
 
 // Text escaped for character data and for attribute values in double quotes;
 // control characters, noncharacters and the marks that reorder text become

@@ -1,5 +1,7 @@
 #include "drawing/detail/text_box.h"
 
+#include <array>
+
 #include "text/text.h"
 
 namespace houses::drawing::detail {
@@ -7,7 +9,7 @@ namespace {
 
 // Advance widths in parts of the font size, rounded up from the widest of
 // the usual sans-serif faces.
-double advance(char32_t c) {
+constexpr double advance(char32_t c) {
   if (c == ' ') return 0.33;
   if (c >= '0' && c <= '9') return 0.64;
   if (c == 'i' || c == 'l' || c == 'j' || c == 'I' || c == '.' || c == ',' || c == ':' ||
@@ -21,13 +23,29 @@ double advance(char32_t c) {
   return 0.8;  // other letters (Polish ones among them) and signs
 }
 
+// The advances of the ASCII characters, looked up without the tests.
+constexpr auto kAsciiAdvances = [] {
+  std::array<double, 128> advances{};
+  for (char32_t c = 0; c < 128; ++c) advances[c] = advance(c);
+  return advances;
+}();
+
 }  // namespace
 
 double text_width(std::string_view text, double font_size, bool bold) {
   double width = 0;
   // Measured as shown: a malformed byte as U+FFFD (append_escaped).
-  text::for_each_character(text, text::Utf8Policy::kReplacement,
-                           [&](const text::Utf8Character& c) { width += advance(c.code); });
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      width += kAsciiAdvances[byte];
+      ++at;
+    } else {
+      const text::Utf8Character c = text::decode_utf8(text.substr(at));
+      width += advance(c.code);
+      at += c.length;
+    }
+  }
   return width * font_size * (bold ? kBoldWidening : 1.0);
 }
 

@@ -26,7 +26,14 @@ struct Point {
 // Screen angle in degrees, counter-clockwise from the positive x axis, of a
 // longitude when the ascendant is drawn at 180 degrees.
 inline double screen_angle(double longitude, double ascendant) {
-  double a = std::fmod(180.0 + (longitude - ascendant), 360.0);
+  double a = 180.0 + (longitude - ascendant);
+  // fmod by 360 without the call where its result is plain: a itself below
+  // 360 (and above -360), a - 360 (exact) below 720.
+  if (a >= 360.0 && a < 720.0) {
+    a -= 360.0;
+  } else if (!(a > -360.0 && a < 360.0)) {
+    a = std::fmod(a, 360.0);
+  }
   if (a < 0) a += 360.0;
   return a;
 }
@@ -41,7 +48,11 @@ inline double cos_degrees(double angle) { return rounded::cos(angle * kRadiansPe
 struct Direction {
   double cos, sin;
 };
-inline Direction direction(double angle) { return {cos_degrees(angle), sin_degrees(angle)}; }
+inline Direction direction(double angle) {
+  Direction d;
+  rounded::sincos(angle * kRadiansPerDegree, d.sin, d.cos);
+  return d;
+}
 
 // The point at a radius and screen angle (degrees) from the centre.
 inline Point on_ray(Point centre, double radius, Direction d) {

@@ -1,6 +1,6 @@
 // The layers of the wheel, each appended to the picture's text in the order
-// drawn: zodiac ring, dwady, cusps and angles, their labels, house numbers,
-// aspects, bodies.
+// drawn: zodiac ring, dwady, cusps and angles, house numbers, the cusps'
+// labels, aspects, bodies.
 #pragma once
 
 #include <span>
@@ -23,8 +23,8 @@ struct Frame {
 };
 
 void draw_zodiac(std::string& out, const Frame& frame);
-void draw_dwady(std::string& out, const Frame& frame, DwadaPoints domy);
-void draw_cusps(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles);
+// The dwady's ring, then the cusps and the angles over it.
+void draw_rings(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles);
 void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,
                       const WheelAngles& angles);
 void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy);

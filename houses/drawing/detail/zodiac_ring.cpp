@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "drawing/detail/glyphs.h"
@@ -16,36 +17,47 @@ constexpr double kSignSize = 30;
 
 void draw_zodiac(std::string& out, const Frame& frame) {
   const std::string ink = frame.palette.ink();
-  out.append("<g id=\"zodiac\">\n");
-  out.append("<g stroke=\"" + ink + "\" stroke-width=\"1.4\">\n");
-  append_circle(out, "id=\"zodiac-outer\" fill=\"" + frame.palette.ring() + "\"", frame.centre,
-                kZodiacOuter);
+  out.append("<g id=\"zodiac\">\n<g stroke=\"");
+  out.append(ink);
+  out.append("\" stroke-width=\"1.4\">\n");
+  std::string fill = "id=\"zodiac-outer\" fill=\"" + frame.palette.ring() + "\"";
+  append_circle(out, fill, frame.centre, kZodiacOuter);
   append_circle(out, "id=\"zodiac-inner\" fill=\"#ffffff\"", frame.centre, kZodiacInner);
-  out.append("</g>\n");
+  out.append("</g>\n<g stroke=\"");
+  out.append(ink);
+  out.append("\" stroke-width=\"1\">\n");
 
   // Sign boundaries across the ring, and the graduation on its inner edge.
-  out.append("<g stroke=\"" + ink + "\" stroke-width=\"1\">\n");
+  // The middle of each sign is a degree of the graduation: its direction is
+  // kept for the sign's glyph.
+  std::array<Direction, 12> middles{};
   for (int degrees = 0; degrees < 360; ++degrees) {
     const Direction a = direction(frame.angle(degrees));
+    if (degrees % 30 == 15) middles[static_cast<std::size_t>(degrees / 30)] = a;
     const double length = degrees % 30 == 0   ? kZodiacOuter - kZodiacInner
                           : degrees % 10 == 0 ? kLongTick
                           : degrees % 5 == 0  ? kShortTick
                                               : kDegreeTick;
-    const std::string attributes = degrees % 30 == 0   ? "class=\"sign-boundary\""
-                                   : degrees % 10 == 0 ? "class=\"tick-10\""
-                                   : degrees % 5 == 0  ? "class=\"tick-5\""
-                                                       : "class=\"tick-1\" stroke-width=\"0.6\"";
+    const std::string_view attributes = degrees % 30 == 0   ? "class=\"sign-boundary\""
+                                        : degrees % 10 == 0 ? "class=\"tick-10\""
+                                        : degrees % 5 == 0  ? "class=\"tick-5\""
+                                                            : "class=\"tick-1\" stroke-width=\"0.6\"";
     append_line(out, attributes, on_ray(frame.centre, kZodiacInner, a),
                 on_ray(frame.centre, kZodiacInner + length, a));
   }
   out.append("</g>\n");
 
   // Each sign's glyph in the middle of its sign, in its element's colour.
+  std::string attributes;
   for (int j = 0; j < 12; ++j) {
-    const std::string name(sign_glyph(j));
-    append_glyph(
-        out, "id=\"sign-" + name + "\" class=\"sign\" fill=\"" + frame.palette.element(j) + "\"",
-        name, on_ray(frame.centre, kSignGlyphs, frame.angle(30.0 * j + 15)), kSignSize);
+    const std::string_view name = sign_glyph(j);
+    attributes.assign("id=\"sign-");
+    attributes.append(name);
+    attributes.append("\" class=\"sign\" fill=\"");
+    attributes.append(frame.palette.element(j));
+    attributes.push_back('"');
+    append_glyph(out, attributes, name,
+                 on_ray(frame.centre, kSignGlyphs, middles[static_cast<std::size_t>(j)]), kSignSize);
   }
   out.append("</g>\n");
 }
