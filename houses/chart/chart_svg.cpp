@@ -207,7 +207,8 @@ std::string chart_svg(const BirthRecord& birth, const Chart& chart, bool mono) {
 }
 
 bool write_chart_svg(ByteSink& sink, const BirthRecord& birth, const Chart& chart, bool mono) {
-  return sink.write(chart_svg(birth, chart, mono));
+  const WheelData data(birth, chart, mono);
+  return drawing::write_wheel_svg(data.wheel, sink);
 }
 
 drawing::Rendering chart_png(const BirthRecord& birth, const Chart& chart, bool mono) {

@@ -19,6 +19,11 @@ constexpr double kTitleSize = 20;
 constexpr double kTitleLineSize = 15;
 constexpr double kTitleLeading = 5;  // between the title block's lines
 
+// Bytes reserved for the picture's elements.
+constexpr std::size_t kRingsRoom = 64 * 1024;
+constexpr std::size_t kBodyRoom = 2048;
+constexpr std::size_t kAspectRoom = 256;
+
 double title_size(std::size_t line) { return line == 0 ? kTitleSize : kTitleLineSize; }
 
 // The title block's lines, top to bottom; returns the height it takes.
@@ -54,6 +59,10 @@ namespace detail {
 
 WheelPicture draw_wheel(const Wheel& wheel) {
   WheelPicture picture;
+  // Room for all of it at once: the rings take about 50 kB, each body and
+  // each aspect line well under the room given.
+  picture.content.reserve(kRingsRoom + kBodyRoom * wheel.bodies.size() +
+                          kAspectRoom * wheel.aspects.size());
   const double top = draw_title(picture.content, wheel.title);
   picture.width = kWidth;
   picture.height = top + kWidth;
@@ -93,8 +102,11 @@ std::string svg_root(double width, double height, std::string_view width_text,
   return out;
 }
 
-Document wheel_document(const Wheel& wheel) {
-  const WheelPicture picture = draw_wheel(wheel);
+namespace {
+
+// What comes before the picture's elements: the declaration, the root
+// element, the title, the glyphs' outlines and the white ground.
+std::string document_head(const Wheel& wheel, const WheelPicture& picture) {
   std::string width, height;
   append_number(width, picture.width);
   append_number(height, picture.height);
@@ -109,8 +121,19 @@ Document wheel_document(const Wheel& wheel) {
   out.append(glyph_definitions(picture.content));
   out.append("<rect id=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" ");
   out.append("fill=\"#ffffff\"/>\n");
+  return out;
+}
+
+constexpr std::string_view kDocumentEnd = "</svg>\n";
+
+}  // namespace
+
+Document wheel_document(const Wheel& wheel) {
+  const WheelPicture picture = draw_wheel(wheel);
+  std::string out = document_head(wheel, picture);
+  out.reserve(out.size() + picture.content.size() + kDocumentEnd.size());
   out.append(picture.content);
-  out.append("</svg>\n");
+  out.append(kDocumentEnd);
   return {std::move(out), picture.width, picture.height};
 }
 
@@ -127,6 +150,11 @@ Rendering page_pdf(const Wheel& wheel, std::span<const PageTable> tables) {
   return render_pdf(page_svg(wheel, tables), kPageWidth, kPageHeight);
 }
 
-bool write_wheel_svg(const Wheel& wheel, ByteSink& sink) { return sink.write(wheel_svg(wheel)); }
+bool write_wheel_svg(const Wheel& wheel, ByteSink& sink) {
+  // The head and the picture as they are, without copying them into one.
+  WheelPicture picture = draw_wheel(wheel);
+  picture.content.append(kDocumentEnd);
+  return sink.write(document_head(wheel, picture)) && sink.write(picture.content);
+}
 
 }  // namespace houses::drawing
