@@ -104,8 +104,7 @@ std::array<Direction, 12> draw_dwada_ticks(std::string& out, const Frame& frame,
 
 }  // namespace
 
-void draw_rings(std::string& out, const Frame& frame, DwadaPoints domy,
-                const WheelAngles& angles) {
+void draw_rings(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles) {
   const std::array<Direction, 12> cusps = draw_dwada_ticks(out, frame, domy);
   const std::string ink = frame.palette.ink();
   out.append("<g id=\"cusps\" stroke=\"");
@@ -117,7 +116,8 @@ void draw_rings(std::string& out, const Frame& frame, DwadaPoints domy,
   for (int house = 1; house <= 12; ++house) {
     if (!std::isfinite(domy.cusp(house))) continue;
     char n[4];
-    const std::string_view number(n, static_cast<std::size_t>(std::to_chars(n, n + 4, house).ptr - n));
+    const std::string_view number(n,
+                                  static_cast<std::size_t>(std::to_chars(n, n + 4, house).ptr - n));
     attributes.assign("id=\"cusp-");
     attributes.append(number);
     attributes.append("\" data-cusp=\"");

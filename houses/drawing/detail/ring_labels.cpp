@@ -34,8 +34,8 @@ double centre_radius(double radius, Side side, Size s, Direction d) {
   return side == Side::kOutside ? radius + half : radius - half;
 }
 
-PlacedLabel set_label(const RingLabel& label, double angle, Size size, Point centre,
-                      double radius, Side side, double scale) {
+PlacedLabel set_label(const RingLabel& label, double angle, Size size, Point centre, double radius,
+                      Side side, double scale) {
   const Direction d = direction(angle);
   const Point middle = on_ray(centre, centre_radius(radius, side, size, d), d);
   PlacedLabel placed{label.angle, angle, {}};

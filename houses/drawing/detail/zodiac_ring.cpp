@@ -40,8 +40,9 @@ void draw_zodiac(std::string& out, const Frame& frame) {
                                               : kDegreeTick;
     const std::string_view attributes = degrees % 30 == 0   ? "class=\"sign-boundary\""
                                         : degrees % 10 == 0 ? "class=\"tick-10\""
-                                        : degrees % 5 == 0  ? "class=\"tick-5\""
-                                                            : "class=\"tick-1\" stroke-width=\"0.6\"";
+                                        : degrees % 5 == 0
+                                            ? "class=\"tick-5\""
+                                            : "class=\"tick-1\" stroke-width=\"0.6\"";
     append_line(out, attributes, on_ray(frame.centre, kZodiacInner, a),
                 on_ray(frame.centre, kZodiacInner + length, a));
   }
@@ -57,7 +58,8 @@ void draw_zodiac(std::string& out, const Frame& frame) {
     attributes.append(frame.palette.element(j));
     attributes.push_back('"');
     append_glyph(out, attributes, name,
-                 on_ray(frame.centre, kSignGlyphs, middles[static_cast<std::size_t>(j)]), kSignSize);
+                 on_ray(frame.centre, kSignGlyphs, middles[static_cast<std::size_t>(j)]),
+                 kSignSize);
   }
   out.append("</g>\n");
 }
