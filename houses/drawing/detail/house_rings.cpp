@@ -78,6 +78,9 @@ std::array<Direction, 12> draw_dwada_ticks(std::string& out, const Frame& frame,
   out.append("\" stroke-width=\"0.7\">\n");
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaOuter);
   append_circle(out, "fill=\"none\"", frame.centre, kDwadaInner);
+  std::array<double, kDwady> angles, radians, sines, cosines;
+  for (int k = 0; k < kDwady; ++k) angles[k] = frame.angle(domy[k]);
+  directions(angles, radians, sines, cosines);
   std::array<Direction, 12> cusps{};
   // id="dwada-H-D" class="dwada", the numbers written in place.
   char attributes[64] = "id=\"dwada-";
@@ -87,7 +90,8 @@ std::array<Direction, 12> draw_dwada_ticks(std::string& out, const Frame& frame,
       const double longitude = domy.start(house, dwada);
       if (!std::isfinite(longitude)) continue;
       const double end = dwada == 1 ? kCuspTickEnd : dwada == 7 ? kMiddleTickEnd : kDwadaTickEnd;
-      const Direction a = direction(frame.angle(longitude));
+      const int k = DwadaOfHouse{house, dwada}.index();
+      const Direction a{cosines[k], sines[k]};
       if (dwada == 1) cusps[static_cast<std::size_t>(house - 1)] = a;
       char* p = std::to_chars(attributes + kNumbers, attributes + sizeof attributes, house).ptr;
       *p++ = '-';

@@ -1,8 +1,6 @@
 #include "drawing/detail/label_spread.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace houses::drawing::detail {
 namespace {
@@ -30,19 +28,23 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
   std::vector<double> placed(n);
   if (n == 0) return placed;
 
-  // The labels in the order of their places, ties in the order given.
+  // The labels in the order of their places, ties in the order given (an
+  // insertion sort: a ring has a few dozen labels at most).
+  std::vector<double> place(n);
+  for (std::size_t i = 0; i < n; ++i) place[i] = reduced(wanted[i]);
   std::vector<std::size_t> order(n);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return reduced(wanted[a]) < reduced(wanted[b]);
-  });
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t k = i;
+    for (; k > 0 && place[i] < place[order[k - 1]]; --k) order[k] = order[k - 1];
+    order[k] = i;
+  }
 
   // Cut the circle after the widest gap and unroll it into a line.
   std::size_t cut = 0;
   double widest = -1;
   for (std::size_t k = 0; k < n; ++k) {
-    const double here = reduced(wanted[order[k]]);
-    const double next = k + 1 < n ? reduced(wanted[order[k + 1]]) : reduced(wanted[order[0]]) + 360;
+    const double here = place[order[k]];
+    const double next = k + 1 < n ? place[order[k + 1]] : place[order[0]] + 360;
     if (next - here > widest) {
       widest = next - here;
       cut = (k + 1) % n;
@@ -52,7 +54,7 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
   std::vector<double> target(n);
   for (std::size_t k = 0; k < n; ++k) {
     line[k] = order[(cut + k) % n];
-    target[k] = reduced(wanted[line[k]]);
+    target[k] = place[line[k]];
     if (k > 0 && target[k] < target[k - 1]) target[k] += 360;
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 
 #include "core/angle_units.h"  // kDegreesPerRadian, kRadiansPerDegree
 #include "core/rounded_math.h"
@@ -52,6 +53,16 @@ inline Direction direction(double angle) {
   Direction d;
   rounded::sincos(angle * kRadiansPerDegree, d.sin, d.cos);
   return d;
+}
+
+// The directions of many screen angles (degrees) at once, the same as
+// direction() gives each: the rounded functions' batch kernels take several
+// arguments at a time. `radians` is scratch room of the angles' size.
+inline void directions(std::span<const double> angles, std::span<double> radians,
+                       std::span<double> sines, std::span<double> cosines) {
+  for (std::size_t k = 0; k < angles.size(); ++k) radians[k] = angles[k] * kRadiansPerDegree;
+  rounded::sin(radians, sines);
+  rounded::cos(radians, cosines);
 }
 
 // The point at a radius and screen angle (degrees) from the centre.

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "drawing/detail/glyphs.h"
 #include "drawing/detail/svg_text.h"
@@ -12,6 +13,11 @@ constexpr double kLongTick = 10;   // every 10 degrees
 constexpr double kShortTick = 6;   // every 5 degrees between them
 constexpr double kDegreeTick = 3;  // every degree
 constexpr double kSignSize = 30;
+
+constexpr std::string_view kBoundary = "class=\"sign-boundary\"";
+constexpr std::string_view kTick10 = "class=\"tick-10\"";
+constexpr std::string_view kTick5 = "class=\"tick-5\"";
+constexpr std::string_view kTick1 = "class=\"tick-1\" stroke-width=\"0.6\"";
 
 }  // namespace
 
@@ -28,27 +34,26 @@ void draw_zodiac(std::string& out, const Frame& frame) {
   out.append("\" stroke-width=\"1\">\n");
 
   // Sign boundaries across the ring, and the graduation on its inner edge.
-  // The middle of each sign is a degree of the graduation: its direction is
-  // kept for the sign's glyph.
-  std::array<Direction, 12> middles{};
+  std::array<double, 360> angles, radians, sines, cosines;
+  for (int degrees = 0; degrees < 360; ++degrees) angles[degrees] = frame.angle(degrees);
+  directions(angles, radians, sines, cosines);
   for (int degrees = 0; degrees < 360; ++degrees) {
-    const Direction a = direction(frame.angle(degrees));
-    if (degrees % 30 == 15) middles[static_cast<std::size_t>(degrees / 30)] = a;
+    const Direction a{cosines[degrees], sines[degrees]};
     const double length = degrees % 30 == 0   ? kZodiacOuter - kZodiacInner
                           : degrees % 10 == 0 ? kLongTick
                           : degrees % 5 == 0  ? kShortTick
                                               : kDegreeTick;
-    const std::string_view attributes = degrees % 30 == 0   ? "class=\"sign-boundary\""
-                                        : degrees % 10 == 0 ? "class=\"tick-10\""
-                                        : degrees % 5 == 0
-                                            ? "class=\"tick-5\""
-                                            : "class=\"tick-1\" stroke-width=\"0.6\"";
+    const std::string_view attributes = degrees % 30 == 0   ? kBoundary
+                                        : degrees % 10 == 0 ? kTick10
+                                        : degrees % 5 == 0  ? kTick5
+                                                            : kTick1;
     append_line(out, attributes, on_ray(frame.centre, kZodiacInner, a),
                 on_ray(frame.centre, kZodiacInner + length, a));
   }
   out.append("</g>\n");
 
-  // Each sign's glyph in the middle of its sign, in its element's colour.
+  // Each sign's glyph in the middle of its sign, in its element's colour:
+  // the middle is a degree of the graduation, whose direction serves.
   std::string attributes;
   for (int j = 0; j < 12; ++j) {
     const std::string_view name = sign_glyph(j);
@@ -57,9 +62,9 @@ void draw_zodiac(std::string& out, const Frame& frame) {
     attributes.append("\" class=\"sign\" fill=\"");
     attributes.append(frame.palette.element(j));
     attributes.push_back('"');
+    const int middle = 30 * j + 15;
     append_glyph(out, attributes, name,
-                 on_ray(frame.centre, kSignGlyphs, middles[static_cast<std::size_t>(j)]),
-                 kSignSize);
+                 on_ray(frame.centre, kSignGlyphs, {cosines[middle], sines[middle]}), kSignSize);
   }
   out.append("</g>\n");
 }
