@@ -113,9 +113,46 @@ char* write_scaled(char* p, std::uint64_t scaled) {
   return end;
 }
 
+// Two decimals of a magnitude from 1 to below 2^30 (a picture's
+// coordinates and sizes), in 64 bits throughout: the significand times 100
+// is below 2^60, the shift from 23 to 52, the whole part below 2^30.
+constexpr int kLeastTwoDecimalsExponent = 1023;  // biased: 1
+constexpr int kMostTwoDecimalsExponent = 1052;   // below 2^30
+char* write_two_decimals(char* at, std::uint64_t bits) {
+  const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                  << 52;
+  const std::uint64_t scaled = rounded_shift(significand * 100, shift);
+  if ((bits >> 63) != 0) *at++ = '-';
+  // The whole part's digits counted, then all written backwards from the
+  // end: the fraction, the point, the whole part two digits at a time.
+  std::uint64_t whole = scaled / 100;
+  int whole_digits = 1;
+  while (whole_digits < 10 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
+  char* const end = at + whole_digits + 3;
+  char* p = end - 2;
+  std::memcpy(p, &kDigitPairs[2 * (scaled % 100)], 2);
+  *--p = '.';
+  while (whole >= 10) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * (whole % 100)], 2);
+    whole /= 100;
+  }
+  if (whole != 0) *--p = static_cast<char>('0' + whole);
+  return end;
+}
+
 }  // namespace
 
 char* write_fixed(char* at, double value, int decimals) {
+  if (decimals == 2) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased >= kLeastTwoDecimalsExponent && biased <= kMostTwoDecimalsExponent) {
+      return write_two_decimals(at, bits);
+    }
+  }
   if (decimals < 0 || decimals > kMostFastDecimals || !(std::fabs(value) < kFastLimit)) {
     return houses::text::to_chars(at, at + kMaxFixedLength, value, std::chars_format::fixed,
                                   decimals < 0 ? 0 : decimals)
