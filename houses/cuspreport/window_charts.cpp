@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "cuspreport/zone_from_database.h"
 #include "process/available_cores.h"
@@ -31,10 +30,10 @@ std::vector<Chart> window_charts(const std::vector<BirthRecord>& births,
   // This thread takes its share too.
   const std::size_t workers =
       std::min<std::size_t>(static_cast<std::size_t>(available_cores()), births.size());
-  std::vector<std::thread> threads;
+  std::vector<HelperThread> threads;
   for (std::size_t i = 1; i < workers; ++i) threads.push_back(start_helper_thread(work, true));
   work();
-  for (std::thread& thread : threads) thread.join();
+  for (HelperThread& thread : threads) thread.join();
   return charts;
 }
 

@@ -10,10 +10,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "console/console.h"
 #include "latsheet/grid.h"
+#include "process/helper_thread.h"
 
 namespace houses::latsheet {
 
@@ -45,7 +45,7 @@ class ProgressLines {
   int begun_ = 0;  // sections begun, guarded by mutex_
   bool finishing_ = false;
   int shown_ = 0;  // lines shown, by the terminal thread or by finish()
-  std::thread thread_;
+  HelperThread thread_;
 };
 
 }  // namespace houses::latsheet

@@ -1,89 +1,136 @@
 #include "latsheet/section_workers.h"
 
+#include <algorithm>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "latsheet/section.h"
-#include "process/helper_thread.h"
 
 namespace houses::latsheet {
+namespace {
 
-SectionWorkers::SectionWorkers(const Grid& grid, Format format, int threads, SectionBegun begun)
+// A thread pays for itself only with enough work to do: starting one (its
+// stack, and the code and tables brought to a core of its own) costs about
+// as much as computing a section or two, so each thread is given this many
+// sections at least, and what the threads add to the work stays small
+// however many processors there are.
+constexpr int kSectionsPerThread = 16;
+
+}  // namespace
+
+SectionWorkers::SectionWorkers(const Grid& grid, Format format, int threads, SectionBegun begun,
+                               std::size_t run_bytes)
     : grid_(grid),
       format_(format),
       count_(grid.ramc.count()),
       begun_(std::move(begun)),
-      rows_(row_terms(grid)),
-      bytes_(static_cast<std::size_t>(count_)),
-      ready_(static_cast<std::size_t>(count_), 0) {
-  if (threads <= 1) return;
-  // Every buffer is taken here, by the thread that frees it again, so that
-  // the workers never allocate (no memory pool of their own for each).
-  const std::size_t section_bytes = section_size_bound(format, grid.latitude.count());
-  for (std::string& bytes : bytes_) bytes.reserve(section_bytes);
-  const int workers = std::min(threads, count_);
-  sections_.resize(static_cast<std::size_t>(workers));
-  for (Section& section : sections_) section.rows.resize(rows_.size());
-  for (int t = 0; t < workers; ++t) {
+      run_bytes_(run_bytes),
+      slot_(section_size_bound(format, grid.latitude.count())),
+      rows_(row_terms(grid)) {
+  const int wanted = std::min(threads, std::max(1, count_ / kSectionsPerThread));
+  // Everything the threads write to is taken here, before they start, so
+  // that none of them allocates, and no thread changes the process's memory
+  // map while the others work in it.
+  scratch_.resize(static_cast<std::size_t>(std::max(wanted, 1)));
+  for (Scratch& scratch : scratch_) {
+    scratch.section.rows.resize(rows_.size());
+    scratch.bytes.reserve(slot_);
+  }
+  gathered_.reserve(run_bytes_ + slot_);
+  if (wanted <= 1) return;
+  const auto count = static_cast<std::size_t>(count_);
+  slots_.reset(new char[count * slot_]);
+  lengths_.resize(count);
+  ready_.assign(count, 0);
+  workers_.reserve(static_cast<std::size_t>(wanted - 1));
+  for (std::size_t t = 1; t < scratch_.size(); ++t) {
     // A system that will not start another thread (a memory or process
     // limit) leaves the work to those that started, or to take() alone.
     try {
-      workers_.push_back(
-          start_helper_thread([this, t] { work(sections_[static_cast<std::size_t>(t)]); }, true));
+      workers_.push_back(start_helper_thread([this, t] { work(scratch_[t]); }, true));
     } catch (const std::system_error&) {
       break;
     }
   }
 }
 
-SectionWorkers::~SectionWorkers() { stop(); }
-
-void SectionWorkers::stop() {
+SectionWorkers::~SectionWorkers() {
   stopping_.store(true);
-  for (std::thread& worker : workers_) worker.join();
-  workers_.clear();
+  for (HelperThread& worker : workers_) worker.join();
 }
 
-void SectionWorkers::compute(int index, Section& section, std::string& bytes) const {
+void SectionWorkers::compute(int index, Scratch& scratch, std::string& bytes) const {
   if (begun_) begun_(index);
-  compute_section(grid_, rows_, static_cast<std::int16_t>(grid_.ramc.at(index)), section);
-  append_table_section(bytes, format_, section, index == 0);
+  compute_section(grid_, rows_, static_cast<std::int16_t>(grid_.ramc.at(index)), scratch.section);
+  append_table_section(bytes, format_, scratch.section, index == 0);
 }
 
-void SectionWorkers::work(Section& section) {
-  while (!stopping_.load(std::memory_order_relaxed)) {
-    const int index = next_.fetch_add(1);
-    if (index >= count_) return;
-    // Section `index` is this worker's alone until it is marked ready.
-    compute(index, section, bytes_[static_cast<std::size_t>(index)]);
-    {
-      std::lock_guard lock(mutex_);
-      ready_[static_cast<std::size_t>(index)] = 1;
-    }
-    finished_.notify_one();
+bool SectionWorkers::compute_next(Scratch& scratch) {
+  const int index = next_.fetch_add(1);
+  if (index >= count_) return false;
+  // Section `index` and its slot are this thread's alone until it is marked
+  // ready.
+  scratch.bytes.clear();
+  compute(index, scratch, scratch.bytes);
+  std::memcpy(slot(index), scratch.bytes.data(), scratch.bytes.size());
+  const auto k = static_cast<std::size_t>(index);
+  lengths_[k] = scratch.bytes.size();
+  bool awaited;
+  {
+    std::lock_guard lock(mutex_);
+    ready_[k] = 1;
+    awaited = awaited_ == index;
+  }
+  // Only the section take() waits for wakes it.
+  if (awaited) finished_.notify_one();
+  return true;
+}
+
+void SectionWorkers::work(Scratch& scratch) {
+  while (!stopping_.load(std::memory_order_relaxed) && compute_next(scratch)) {
   }
 }
 
-void SectionWorkers::take(std::string& out) {
-  const auto index = static_cast<std::size_t>(taken_++);
-  if (workers_.empty()) {
-    compute(static_cast<int>(index), own_section_, out);
-    return;
-  }
+std::string_view SectionWorkers::take() {
+  if (!slots_) return take_alone();
+  const int first = taken_;
+  std::size_t bytes = 0;
+  bool adjacent = true;  // each section so far filled its slot: the run is one piece
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return ready_[index] != 0; });
-  out += bytes_[index];
-  std::string().swap(bytes_[index]);
+  while (taken_ < count_ && bytes < run_bytes_) {
+    const auto k = static_cast<std::size_t>(taken_);
+    if (ready_[k] != 0) {
+      adjacent = adjacent && bytes == static_cast<std::size_t>(taken_ - first) * slot_;
+      bytes += lengths_[k];
+      ++taken_;
+      continue;
+    }
+    lock.unlock();
+    const bool computed = compute_next(scratch_[0]);
+    lock.lock();
+    if (computed) continue;
+    // Every section is begun: wait for this one.
+    awaited_ = taken_;
+    finished_.wait(lock, [&] { return ready_[k] != 0; });
+    awaited_ = -1;
+  }
+  lock.unlock();
+  if (adjacent) return {slot(first), bytes};
+  gathered_.clear();
+  for (int index = first; index < taken_; ++index) {
+    gathered_.append(slot(index), lengths_[static_cast<std::size_t>(index)]);
+  }
+  return gathered_;
 }
 
-void SectionWorkers::take_finished(std::string& out, std::size_t limit) {
-  if (workers_.empty()) return;
-  std::lock_guard lock(mutex_);
-  while (out.size() < limit && taken_ < count_ && ready_[static_cast<std::size_t>(taken_)] != 0) {
-    const auto index = static_cast<std::size_t>(taken_++);
-    out += bytes_[index];
-    std::string().swap(bytes_[index]);
+std::string_view SectionWorkers::take_alone() {
+  gathered_.clear();
+  while (taken_ < count_ && gathered_.size() < run_bytes_) {
+    compute(taken_, scratch_[0], gathered_);
+    ++taken_;
   }
+  return gathered_;
 }
 
 }  // namespace houses::latsheet

@@ -12,20 +12,17 @@ constexpr std::size_t kChunk = 1 << 18;
 }  // namespace
 
 bool write_table(const Options& options, ByteSink& sink, const SectionBegun& begun, int threads) {
-  SectionWorkers sections(options.grid, options.format, threads, begun);
-  std::string out;
-  out.reserve(2 * kChunk);
-  append_table_start(out, options.format, options.grid);
+  SectionWorkers sections(options.grid, options.format, threads, begun, kChunk);
+  std::string edge;  // what comes before the first section, and after the last
+  append_table_start(edge, options.format, options.grid);
+  if (!edge.empty() && !sink.write(edge)) return false;
   while (!sections.all_taken()) {
-    // The next section, and whatever else is finished already, in order.
-    sections.take(out);
-    sections.take_finished(out, kChunk);
-    if (out.size() < kChunk) continue;
-    if (!sink.write(out)) return false;
-    out.clear();
+    // The next sections in order, as soon as a chunk of them is finished.
+    if (!sink.write(sections.take())) return false;
   }
-  append_table_end(out, options.format);
-  return sink.write(out);
+  edge.clear();
+  append_table_end(edge, options.format);
+  return edge.empty() || sink.write(edge);
 }
 
 }  // namespace houses::latsheet

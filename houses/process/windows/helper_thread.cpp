@@ -7,9 +7,15 @@
 
 #include <windows.h>
 
+#include <thread>
 #include <utility>
 
 namespace houses {
+
+struct HelperThread::State {
+  std::thread thread;
+};
+
 namespace {
 
 void use_extended_precision() {
@@ -21,13 +27,22 @@ void use_extended_precision() {
 
 }  // namespace
 
-std::thread start_helper_thread(std::function<void()> work, bool batch) {
-  return std::thread([work = std::move(work), batch] {
+void HelperThread::Free::operator()(State* state) const noexcept { delete state; }
+
+void HelperThread::join() {
+  state_->thread.join();
+  state_.reset();
+}
+
+HelperThread start_helper_thread(std::function<void()> work, bool batch) {
+  auto state = std::make_unique<HelperThread::State>();
+  state->thread = std::thread([work = std::move(work), batch] {
     use_extended_precision();
     // Below normal: the thread writing the results is not kept waiting.
     if (batch) SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
     work();
   });
+  return HelperThread(state.release());
 }
 
 }  // namespace houses

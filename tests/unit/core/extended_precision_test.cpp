@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
-#include <thread>
 
 #include "ext_testing.h"
 #include "process/helper_thread.h"
@@ -51,7 +50,7 @@ TEST(ExtendedPrecision, MainThreadRoundsToSixtyFourBits) { expect_extended(obser
 TEST(ExtendedPrecision, HelperThreadsRoundToSixtyFourBits) {
   for (bool batch : {false, true}) {
     Observed seen{};
-    std::thread worker;
+    houses::HelperThread worker;
     try {
       worker = houses::start_helper_thread([&seen] { seen = observe(); }, batch);
     } catch (const std::system_error&) {
