@@ -113,46 +113,43 @@ char* write_scaled(char* p, std::uint64_t scaled) {
   return end;
 }
 
-// Two decimals of a magnitude from 1 to below 2^30 (a picture's
-// coordinates and sizes), in 64 bits throughout: the significand times 100
-// is below 2^60, the shift from 23 to 52, the whole part below 2^30.
+// Two decimals of a magnitude from 1 to below 2^13 (a picture's
+// coordinates and sizes) in 64 bits and then 32: the significand times 100
+// is below 2^60, the shift from 40 to 52, the value times 100 below 10^6.
 constexpr int kLeastTwoDecimalsExponent = 1023;  // biased: 1
-constexpr int kMostTwoDecimalsExponent = 1052;   // below 2^30
+constexpr int kMostTwoDecimalsExponent = 1035;   // below 2^13
+constexpr std::uint64_t kFractionBits = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 52;
 char* write_two_decimals(char* at, std::uint64_t bits) {
   const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
-                                                                                  << 52;
-  const std::uint64_t scaled = rounded_shift(significand * 100, shift);
+  const std::uint64_t significand = (bits & kFractionBits) | kImplicitBit;
+  const auto hundredths = static_cast<std::uint32_t>(rounded_shift(significand * 100, shift));
   if ((bits >> 63) != 0) *at++ = '-';
-  // The whole part's digits counted, then all written backwards from the
-  // end: the fraction, the point, the whole part two digits at a time.
-  std::uint64_t whole = scaled / 100;
-  int whole_digits = 1;
-  while (whole_digits < 10 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
-  char* const end = at + whole_digits + 3;
-  char* p = end - 2;
-  std::memcpy(p, &kDigitPairs[2 * (scaled % 100)], 2);
-  *--p = '.';
-  while (whole >= 10) {
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[2 * (whole % 100)], 2);
-    whole /= 100;
+  // Three pairs of digits, the first one left out or shortened, and the
+  // second shortened where nothing comes before it.
+  const std::uint32_t high = hundredths / 10000;
+  const std::uint32_t middle = hundredths / 100 % 100;
+  const std::uint32_t low = hundredths % 100;
+  if (high >= 10) {
+    std::memcpy(at, &kDigitPairs[2 * high], 2);
+    at += 2;
+  } else if (high != 0) {
+    *at++ = static_cast<char>('0' + high);
   }
-  if (whole != 0) *--p = static_cast<char>('0' + whole);
-  return end;
+  if (high != 0 || middle >= 10) {
+    std::memcpy(at, &kDigitPairs[2 * middle], 2);
+    at += 2;
+  } else {
+    *at++ = static_cast<char>('0' + middle);
+  }
+  *at++ = '.';
+  std::memcpy(at, &kDigitPairs[2 * low], 2);
+  return at + 2;
 }
 
-}  // namespace
-
-char* write_fixed(char* at, double value, int decimals) {
-  if (decimals == 2) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    if (biased >= kLeastTwoDecimalsExponent && biased <= kMostTwoDecimalsExponent) {
-      return write_two_decimals(at, bits);
-    }
-  }
+// Every other value and count of decimals: out of line, so that the
+// common case above needs no registers saved.
+[[gnu::noinline]] char* write_fixed_otherwise(char* at, double value, int decimals) {
   if (decimals < 0 || decimals > kMostFastDecimals || !(std::fabs(value) < kFastLimit)) {
     return houses::text::to_chars(at, at + kMaxFixedLength, value, std::chars_format::fixed,
                                   decimals < 0 ? 0 : decimals)
@@ -173,6 +170,20 @@ char* write_fixed(char* at, double value, int decimals) {
     default:
       return write_scaled<4>(p, scaled);
   }
+}
+
+}  // namespace
+
+char* write_fixed(char* at, double value, int decimals) {
+  if (decimals == 2) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased >= kLeastTwoDecimalsExponent && biased <= kMostTwoDecimalsExponent) {
+      return write_two_decimals(at, bits);
+    }
+  }
+  return write_fixed_otherwise(at, value, decimals);
 }
 
 void append_fixed(std::string& out, double value, int decimals) {

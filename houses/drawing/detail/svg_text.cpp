@@ -124,50 +124,68 @@ char* put(char* at, const char (&literal)[N]) {
   return at + (N - 1);
 }
 
-// `<name attributes` (the attributes may be empty), then the geometry
-// written into a buffer, appended at once.
+// Attributes up to this long are copied into the element's text on the
+// stack, which is then appended at once.
+constexpr std::size_t kShortAttributes = 240;
+constexpr std::size_t kOpeningRoom = 16 + kShortAttributes;
+
+// `<name attributes` (the attributes may be empty) at `at`, or, when they are
+// long, appended to `out` at once; the end of what was written at `at`.
 template <std::size_t N>
-void append_element(std::string& out, const char (&name)[N], std::string_view attributes,
-                    const char* geometry, const char* end) {
-  out.append(name, N - 1);
-  if (!attributes.empty()) {
+char* open_element(std::string& out, char* at, const char (&name)[N], std::string_view attributes) {
+  if (attributes.size() > kShortAttributes) {
+    out.append(name, N - 1);
     out.push_back(' ');
     out.append(attributes);
+    return at;
   }
-  out.append(geometry, static_cast<std::size_t>(end - geometry));
+  at = put(at, name);
+  if (!attributes.empty()) {
+    *at++ = ' ';
+    std::memcpy(at, attributes.data(), attributes.size());
+    at += attributes.size();
+  }
+  return at;
+}
+
+void append_from(std::string& out, const char* start, const char* end) {
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace
 
 void append_line(std::string& out, std::string_view attributes, Point from, Point to) {
-  char geometry[4 * kAttributeRoom + 3];
-  char* p = put_attribute(geometry, "x1", from.x);
+  char element[kOpeningRoom + 4 * kAttributeRoom + 3];
+  char* p = open_element(out, element, "<line", attributes);
+  p = put_attribute(p, "x1", from.x);
   p = put_attribute(p, "y1", from.y);
   p = put_attribute(p, "x2", to.x);
   p = put_attribute(p, "y2", to.y);
   p = put(p, "/>\n");
-  append_element(out, "<line", attributes, geometry, p);
+  append_from(out, element, p);
 }
 
 void append_circle(std::string& out, std::string_view attributes, Point centre, double radius) {
-  char geometry[3 * kAttributeRoom + 3];
-  char* p = put_attribute(geometry, "cx", centre.x);
+  char element[kOpeningRoom + 3 * kAttributeRoom + 3];
+  char* p = open_element(out, element, "<circle", attributes);
+  p = put_attribute(p, "cx", centre.x);
   p = put_attribute(p, "cy", centre.y);
   p = put_attribute(p, "r", radius);
   p = put(p, "/>\n");
-  append_element(out, "<circle", attributes, geometry, p);
+  append_from(out, element, p);
 }
 
 void append_text(std::string& out, std::string_view attributes, Point at, double font_size,
                  bool bold, bool centred, std::string_view text) {
-  char geometry[3 * kAttributeRoom + 64];
-  char* p = put_attribute(geometry, "x", at.x);
+  char element[kOpeningRoom + 3 * kAttributeRoom + 64];
+  char* p = open_element(out, element, "<text", attributes);
+  p = put_attribute(p, "x", at.x);
   p = put_attribute(p, "y", at.y);
   p = put_attribute(p, "font-size", font_size);
   if (bold) p = put(p, " font-weight=\"bold\"");
   if (centred) p = put(p, " text-anchor=\"middle\"");
   *p++ = '>';
-  append_element(out, "<text", attributes, geometry, p);
+  append_from(out, element, p);
   append_escaped(out, text);
   out.append("</text>\n");
 }

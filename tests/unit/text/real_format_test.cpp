@@ -251,6 +251,31 @@ TEST(FixedFormat, RoundsTheExactValueTiesToEven) {
   EXPECT_EQ(fixed(-DBL_MAX, 4), library_fixed(-DBL_MAX, 4));
 }
 
+// Two decimals from 1 to 2^13 take a path of their own: its ends, the
+// doubles beside them, exact ties of eighths and the carry into a new digit.
+TEST(FixedFormat, TwoDecimalsAtTheEndsOfTheirOwnPath) {
+  const Case cases[] = {
+      {1.0, 2, "1.00"},           {0.995, 2, "0.99"},       {9.995, 2, "9.99"},
+      {9.999, 2, "10.00"},        {99.999, 2, "100.00"},    {999.995, 2, "1000.00"},
+      {8191.995, 2, "8191.99"},   {8191.999, 2, "8192.00"}, {8192.0, 2, "8192.00"},
+      {1000.125, 2, "1000.12"},   {1000.375, 2, "1000.38"}, {-1.125, 2, "-1.12"},
+      {-4095.875, 2, "-4095.88"}, {520.0, 2, "520.00"},     {10.05, 2, "10.05"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fixed(c.value, c.precision), c.text) << std::hexfloat << c.value;
+  }
+  for (double edge : {1.0, 2.0, 1024.0, 8192.0}) {
+    for (double value : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e9)}) {
+      EXPECT_EQ(fixed(value, 2), library_fixed(value, 2)) << std::hexfloat << value;
+      EXPECT_EQ(fixed(-value, 2), library_fixed(-value, 2)) << std::hexfloat << value;
+    }
+  }
+  for (int eighths = 8; eighths < 8 * 8192; eighths += 7) {
+    const double value = eighths / 8.0;
+    ASSERT_EQ(fixed(value, 2), library_fixed(value, 2)) << value;
+  }
+}
+
 // Random doubles from 2^-80 to 2^60 of both signs, ties among them (few
 // binary digits below the point), at every count of decimals up to five:
 // the same characters as the library's.
