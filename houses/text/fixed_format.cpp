@@ -31,11 +31,12 @@ constexpr std::uint64_t kPowersOfTen[] = {1,
                                           10000000000000,
                                           100000000000000,
                                           1000000000000000};
-constexpr int kMostFastDecimals = 4;
+constexpr int kMostFastDecimals = 5;
 // Below 10^15 the magnitude times 10^4 is below 2^64 and the significand
 // times 10^4 below 2^67, and the exponent is negative (the significand has
-// 53 bits, 10^15 < 2^52).
-constexpr double kFastLimit = 1e15;
+// 53 bits, 10^15 < 2^52); with five decimals the same holds below 10^14
+// (the significand times 10^5 is below 2^70).
+constexpr double kFastLimits[kMostFastDecimals + 1] = {1e15, 1e15, 1e15, 1e15, 1e15, 1e14};
 
 // "00" to "99", two digits written at once.
 constexpr auto kDigitPairs = [] {
@@ -102,7 +103,7 @@ char* write_scaled(char* p, std::uint64_t scaled) {
   const std::uint64_t whole = scaled / kUnit;
   int whole_digits = 1;
   while (whole_digits < 16 && whole >= kPowersOfTen[whole_digits]) ++whole_digits;
-  // Whole part, point, decimals: at most 16 + 1 + 4 characters.
+  // Whole part, point, decimals: at most 16 + 1 + 5 characters.
   char* const end = p + whole_digits + (kDecimals > 0 ? 1 + kDecimals : 0);
   char* q = end;
   if constexpr (kDecimals > 0) {
@@ -150,7 +151,7 @@ char* write_two_decimals(char* at, std::uint64_t bits) {
 // Every other value and count of decimals: out of line, so that the
 // common case above needs no registers saved.
 [[gnu::noinline]] char* write_fixed_otherwise(char* at, double value, int decimals) {
-  if (decimals < 0 || decimals > kMostFastDecimals || !(std::fabs(value) < kFastLimit)) {
+  if (decimals < 0 || decimals > kMostFastDecimals || !(std::fabs(value) < kFastLimits[decimals])) {
     return houses::text::to_chars(at, at + kMaxFixedLength, value, std::chars_format::fixed,
                                   decimals < 0 ? 0 : decimals)
         .ptr;
@@ -167,8 +168,10 @@ char* write_two_decimals(char* at, std::uint64_t bits) {
       return write_scaled<2>(p, scaled);
     case 3:
       return write_scaled<3>(p, scaled);
-    default:
+    case 4:
       return write_scaled<4>(p, scaled);
+    default:
+      return write_scaled<5>(p, scaled);
   }
 }
 

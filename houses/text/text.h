@@ -153,9 +153,9 @@ inline std::string shortest(double value) {
 // `value` with `decimals` digits after the point, exactly the characters of
 // std::to_chars(chars_format::fixed, decimals): the exact binary value
 // rounded, exact ties to even, a negative value (zero too) with "-".
-// Finite values below 10^15 with up to four decimals are written without the
-// library's general conversion, several times faster; a negative count of
-// decimals counts as 0.
+// Finite values below 10^15 with up to four decimals, and below 10^14 with
+// five, are written without the library's general conversion, several
+// times faster; a negative count of decimals counts as 0.
 void append_fixed(std::string& out, double value, int decimals);
 // The same characters written at `at`, which has room for
 // kMaxFixedLength of them; the end of what was written.

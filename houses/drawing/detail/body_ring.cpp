@@ -16,12 +16,6 @@ constexpr double kPositionSize = 13;
 constexpr double kSignSize = 14;
 constexpr double kVisibleShift = 0.3;  // degrees: a label moved less needs no leader
 
-double reduced(double degrees) {
-  double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
-  return r;
-}
-
 std::vector<Run> body_lines(const WheelBody& body, const Palette& palette) {
   std::vector<Run> lines;
   lines.push_back(glyph_run("", body.name, kGlyphSize, palette.ink()));
@@ -57,7 +51,7 @@ std::vector<double> dividing_lines(const Frame& frame, DwadaPoints domy,
 // The arc between the lines on either side of an angle: from the last line
 // at or before it to the next line after that.
 Sector sector_of(double angle, const std::vector<double>& lines) {
-  if (lines.empty()) return {reduced(angle + 180), reduced(angle + 180)};
+  if (lines.empty()) return {reduced_degrees(angle + 180), reduced_degrees(angle + 180)};
   std::size_t from = lines.size() - 1;  // before the first line: the last one, round the circle
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] <= angle) from = i;
@@ -74,7 +68,7 @@ void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody
   std::map<double, std::pair<Sector, std::vector<BodyLabel>>> by_sector;
   for (const WheelBody& body : bodies) {
     if (!std::isfinite(body.longitude) || find_glyph(body.name) == nullptr) continue;
-    const double a = frame.angle(reduced(body.longitude));
+    const double a = frame.angle(reduced_degrees(body.longitude));
     const Sector sector = sector_of(a, lines);
     auto& entry =
         by_sector.try_emplace(sector.from, sector, std::vector<BodyLabel>{}).first->second;

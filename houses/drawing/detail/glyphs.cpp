@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "drawing/detail/svg_text.h"
 #include "text/text.h"
@@ -19,10 +18,8 @@ constexpr double kPerEm = 1000;  // the outlines' units
 // A scale factor with five decimals: glyph sizes are tens of units, their
 // outlines a thousand to the em.
 void append_scale(std::string& out, double value) {
-  char buffer[64];
-  const auto result =
-      text::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-  out.append(buffer, result.ptr);
+  char buffer[text::kMaxFixedLength];
+  out.append(buffer, text::write_fixed(buffer, value, 5));
 }
 
 }  // namespace
@@ -75,28 +72,37 @@ std::string glyph_definitions(std::string_view picture) {
   // "#glyph-", the name up to the closing quote.
   constexpr std::string_view kPrefix = "#glyph-";
   std::array<bool, std::size(kGlyphOutlines)> used{};
+  std::size_t outlines = 0;  // their paths' length
   for (std::size_t at = picture.find(kPrefix); at != std::string_view::npos;
        at = picture.find(kPrefix, at + 1)) {
     const std::size_t start = at + kPrefix.size();
     const std::size_t quote = picture.find('"', start);
     if (quote == std::string_view::npos) break;
-    const std::string_view name = picture.substr(start, quote - start);
-    for (std::size_t i = 0; i < used.size(); ++i) {
-      if (kGlyphOutlines[i].name == name) used[i] = true;
-    }
+    const GlyphOutline* glyph = find_glyph(picture.substr(start, quote - start));
+    if (glyph == nullptr) continue;
+    const auto i = static_cast<std::size_t>(glyph - kGlyphOutlines.data());
+    if (!used[i]) outlines += glyph->path.size() + glyph->name.size();
+    used[i] = true;
   }
+  if (outlines == 0) return {};
+  constexpr std::string_view kOpen = "<defs>\n", kClose = "</defs>\n";
+  constexpr std::string_view kPathOpen = "<path id=\"glyph-", kPathD = "\" d=\"",
+                             kPathClose = "\"/>\n";
   std::string defs;
+  defs.reserve(kOpen.size() + kClose.size() + outlines +
+               std::size(kGlyphOutlines) * (kPathOpen.size() + kPathD.size() + kPathClose.size()));
+  defs.append(kOpen);
   for (std::size_t i = 0; i < used.size(); ++i) {
     if (!used[i]) continue;
     const GlyphOutline& glyph = kGlyphOutlines[i];
-    defs.append("<path id=\"glyph-");
+    defs.append(kPathOpen);
     defs.append(glyph.name);
-    defs.append("\" d=\"");
+    defs.append(kPathD);
     defs.append(glyph.path);
-    defs.append("\"/>\n");
+    defs.append(kPathClose);
   }
-  if (defs.empty()) return defs;
-  return "<defs>\n" + defs + "</defs>\n";
+  defs.append(kClose);
+  return defs;
 }
 
 }  // namespace houses::drawing::detail

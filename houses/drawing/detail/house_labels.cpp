@@ -16,12 +16,6 @@ constexpr double kSmallest = 0.4;  // and no further than this part of their siz
 constexpr double kInnermost = kDwadaOuter + 4;  // the rows end outside the dwada ring
 constexpr double kArcReserve = 1.02;
 
-double reduced(double degrees) {
-  double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
-  return r;
-}
-
 Run scaled(const Run& run, double scale) {
   Run copy = run;
   copy.size *= scale;
@@ -150,7 +144,7 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
     for (std::size_t k = 0; k < members.size(); ++k) {
       const BodyLabel& label = labels[members[k]];
       Column column = set_column(label, sector.from + at[k], top, scale, centre);
-      placed[members[k]] = {label.name, label.angle,           reduced(sector.from + at[k]),
+      placed[members[k]] = {label.name, label.angle,           reduced_degrees(sector.from + at[k]),
                             top,        static_cast<int>(row), std::move(column.lines)};
     }
   }
@@ -160,11 +154,11 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
 }  // namespace
 
 double Sector::width() const {
-  const double w = reduced(to - from);
+  const double w = reduced_degrees(to - from);
   return w == 0 ? 360 : w;
 }
 
-double Sector::offset(double angle) const { return reduced(angle - from); }
+double Sector::offset(double angle) const { return reduced_degrees(angle - from); }
 
 std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& given, Sector sector,
                                           Point centre) {
@@ -206,7 +200,7 @@ std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& given, S
         const double at =
             2 * half >= width ? width / 2 : std::clamp(offsets[i], half, width - half);
         Column column = set_column(labels[i], sector.from + at, top, scale, centre);
-        placed.push_back({labels[i].name, labels[i].angle, reduced(sector.from + at), top,
+        placed.push_back({labels[i].name, labels[i].angle, reduced_degrees(sector.from + at), top,
                           static_cast<int>(row), std::move(column.lines)});
       }
       return placed;

@@ -55,9 +55,7 @@ bool same_position(double a, double b) {
 }  // namespace
 
 Run position_run(std::string id, double longitude, double size, const Palette& palette) {
-  double reduced = std::fmod(longitude, 360.0);
-  if (reduced < 0) reduced += 360;
-  const ZodiacalForm form = zodiacal_form(reduced, Minutes::kTruncated);
+  const ZodiacalForm form = zodiacal_form(reduced_degrees(longitude), Minutes::kTruncated);
   if (!form.defined) return text_run(std::move(id), "--", size, false, palette.ink());
   return {std::move(id),
           {{false, std::to_string(form.h) + "°", ""},

@@ -2,14 +2,10 @@
 
 #include <cmath>
 
+#include "drawing/detail/wheel_geometry.h"
+
 namespace houses::drawing::detail {
 namespace {
-
-double reduced(double degrees) {
-  double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
-  return r;
-}
 
 // A run of neighbouring labels laid edge to edge.
 struct Group {
@@ -31,7 +27,7 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
   // The labels in the order of their places, ties in the order given (an
   // insertion sort: a ring has a few dozen labels at most).
   std::vector<double> place(n);
-  for (std::size_t i = 0; i < n; ++i) place[i] = reduced(wanted[i]);
+  for (std::size_t i = 0; i < n; ++i) place[i] = reduced_degrees(wanted[i]);
   std::vector<std::size_t> order(n);
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t k = i;
@@ -88,7 +84,7 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
     double at = g.start();
     for (std::size_t k = g.first; k < g.first + g.count; ++k) {
       const double w = width[line[k]];
-      placed[line[k]] = reduced(at + w / 2);
+      placed[line[k]] = reduced_degrees(at + w / 2);
       at += w;
     }
   }

@@ -9,14 +9,11 @@
 namespace houses::drawing::detail {
 
 char* write_number(char* at, double value) {
-  // Half a unit of the last decimal written: anything smaller is a zero.
+  // Half a unit of the last decimal written: anything smaller is a zero,
+  // written without a sign ("0.00", never "-0.00"; the double nearest 0.005
+  // lies above it, so that nothing from it on rounds to zero).
   if (std::fabs(value) < 0.005) value = 0;
-  char* end = text::write_fixed(at, value, 2);
-  if (std::string_view(at, static_cast<std::size_t>(end - at)) == "-0.00") {
-    std::memmove(at, at + 1, 4);
-    --end;
-  }
-  return end;
+  return text::write_fixed(at, value, 2);
 }
 
 void append_number(std::string& out, double value) {

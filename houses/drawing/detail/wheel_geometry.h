@@ -24,12 +24,11 @@ struct Point {
   double x, y;
 };
 
-// Screen angle in degrees, counter-clockwise from the positive x axis, of a
-// longitude when the ascendant is drawn at 180 degrees.
-inline double screen_angle(double longitude, double ascendant) {
-  double a = 180.0 + (longitude - ascendant);
-  // fmod by 360 without the call where its result is plain: a itself below
-  // 360 (and above -360), a - 360 (exact) below 720.
+// Degrees reduced to [0, 360): fmod by 360, and a turn added to a negative
+// remainder; without the call where fmod's result is plain: the value itself
+// above -360 and below 360, the value less 360 (exact) below 720.
+inline double reduced_degrees(double degrees) {
+  double a = degrees;
   if (a >= 360.0 && a < 720.0) {
     a -= 360.0;
   } else if (!(a > -360.0 && a < 360.0)) {
@@ -37,6 +36,12 @@ inline double screen_angle(double longitude, double ascendant) {
   }
   if (a < 0) a += 360.0;
   return a;
+}
+
+// Screen angle in degrees, counter-clockwise from the positive x axis, of a
+// longitude when the ascendant is drawn at 180 degrees.
+inline double screen_angle(double longitude, double ascendant) {
+  return reduced_degrees(180.0 + (longitude - ascendant));
 }
 
 // Sine and cosine of a screen angle in degrees, correctly rounded, so that

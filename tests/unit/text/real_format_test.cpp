@@ -219,7 +219,8 @@ std::string library_fixed(double value, int decimals) {
 
 // Exact ties go to even, the double's exact value decides (0.005 lies above
 // its decimal, 1.005 below), the sign stays on a zero, and the fast range
-// ends below 10^15 (where ten thousand times the value still fits 64 bits).
+// ends below 10^15 (where ten thousand times the value still fits 64 bits),
+// with five decimals below 10^14.
 TEST(FixedFormat, RoundsTheExactValueTiesToEven) {
   const Case cases[] = {
       {0.125, 2, "0.12"},
@@ -240,6 +241,10 @@ TEST(FixedFormat, RoundsTheExactValueTiesToEven) {
       {999999999999999.875, 4, "999999999999999.8750"},
       {1e15, 1, "1000000000000000.0"},
       {3578533478789063.0, 4, "3578533478789063.0000"},
+      {99999999999999.984375, 5, "99999999999999.98438"},
+      {1e14, 5, "100000000000000.00000"},
+      {0.013, 5, "0.01300"},
+      {0.000005, 5, "0.00001"},
       {2.675, 2, "2.67"},
       {0.5, -3, "0"},
   };
