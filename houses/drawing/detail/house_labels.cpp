@@ -22,18 +22,32 @@ Run scaled(const Run& run, double scale) {
   return copy;
 }
 
-// The longest a column of a label can be in any direction across a sector:
-// the lines' extents along the ray, sampled every half degree (between
-// samples they change by less than the unit added).
-double longest_column(const BodyLabel& label, double scale, Sector sector) {
-  double longest = 0;
+// The directions a sector is sampled in, every half degree from its start
+// to its end.
+std::vector<Direction> sample_directions(Sector sector) {
   const int steps = static_cast<int>(std::ceil(sector.width() / 0.5));
+  std::vector<double> angles(static_cast<std::size_t>(steps) + 1);
   for (int step = 0; step <= steps; ++step) {
-    const double angle = sector.from + std::fmin(sector.width(), 0.5 * step);
+    angles[static_cast<std::size_t>(step)] = sector.from + std::fmin(sector.width(), 0.5 * step);
+  }
+  std::vector<double> radians(angles.size()), sines(angles.size()), cosines(angles.size());
+  directions(angles, radians, sines, cosines);
+  std::vector<Direction> samples(angles.size());
+  for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = {cosines[k], sines[k]};
+  return samples;
+}
+
+// The longest a column of a label can be in any direction across a sector:
+// the lines' extents along the ray in the sector's sample directions, every
+// half degree (between samples they change by less than the unit added).
+double longest_column(const BodyLabel& label, double scale, const std::vector<Direction>& samples) {
+  std::vector<Size> sizes;
+  sizes.reserve(label.lines.size());
+  for (const Run& line : label.lines) sizes.push_back(run_size(line, line.size * scale));
+  double longest = 0;
+  for (const Direction& d : samples) {
     double length = 0;
-    for (const Run& line : label.lines) {
-      length += radial_extent(run_size(scaled(line, scale)), angle) + kLineGap;
-    }
+    for (const Size& size : sizes) length += radial_extent(size, d) + kLineGap;
     longest = std::fmax(longest, length - kLineGap + 1);
   }
   return longest;
@@ -46,23 +60,36 @@ struct Column {
   double half_arc;
 };
 
-Column set_column(const BodyLabel& label, double angle, double top, double scale, Point centre) {
-  Column column{{}, 0};
+// The column's half-arc alone, or with its lines set where `lines` is given.
+double set_column(const BodyLabel& label, double angle, double top, double scale, Point centre,
+                  std::vector<PlacedLine>* lines) {
+  const Direction d = direction(angle);
+  double half_arc = 0;
   double r = top;
   for (const Run& line : label.lines) {
-    Run run = scaled(line, scale);
-    const Size size = run_size(run);
-    const double along = radial_extent(size, angle);
-    const double across = tangential_extent(size, angle) / 2 + kSectorMargin + kSpacing / 2;
+    const Size size = run_size(line, line.size * scale);
+    const double along = radial_extent(size, d);
+    const double across = tangential_extent(size, d) / 2 + kSectorMargin + kSpacing / 2;
     const double middle = r - along / 2;
     // Every point of the box is at least this far along the ray and at most
     // `across` from it: the arc it subtends is within across / nearest.
     const double nearest = r - along;
-    column.half_arc = std::fmax(column.half_arc, across / nearest * kDegreesPerRadian);
-    column.lines.push_back({std::move(run), on_ray(centre, middle, angle)});
+    half_arc = std::fmax(half_arc, across / nearest * kDegreesPerRadian);
+    if (lines != nullptr) lines->push_back({scaled(line, scale), on_ray(centre, middle, d)});
     r -= along + kLineGap;
   }
+  return half_arc;
+}
+
+Column set_column(const BodyLabel& label, double angle, double top, double scale, Point centre) {
+  Column column{{}, 0};
+  column.half_arc = set_column(label, angle, top, scale, centre, &column.lines);
   return column;
+}
+
+double column_half_arc(const BodyLabel& label, double angle, double top, double scale,
+                       Point centre) {
+  return set_column(label, angle, top, scale, centre, nullptr);
 }
 
 // Spreads arcs of the given half-widths round their wanted places (offsets
@@ -128,7 +155,7 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
       double total = 0;
       for (std::size_t k = 0; k < members.size(); ++k) {
         const double arc =
-            set_column(labels[members[k]], sector.from + at[k], top, scale, centre).half_arc;
+            column_half_arc(labels[members[k]], sector.from + at[k], top, scale, centre);
         if (arc > half[k]) {
           // A little more than it needs here, so that moving it a little
           // does not call for another round.
@@ -171,12 +198,13 @@ std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& given, S
   std::vector<double> offsets;
   for (const BodyLabel& label : labels) offsets.push_back(sector.offset(label.angle));
 
+  const std::vector<Direction> samples = sample_directions(sector);
   double scale = 1.0;
   for (;; scale *= kShrink) {
     const bool last = scale * kShrink < kSmallest;
     double length = 0;
     for (const BodyLabel& label : labels) {
-      length = std::fmax(length, longest_column(label, scale, sector));
+      length = std::fmax(length, longest_column(label, scale, samples));
     }
     const std::size_t room = static_cast<std::size_t>(
         std::floor((kBodyLabels - kInnermost + kRowGap) / (length + kRowGap)));
@@ -195,7 +223,7 @@ std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& given, S
       for (std::size_t i = 0; i < labels.size(); ++i) {
         const std::size_t row = i % rows;
         const double top = kBodyLabels - static_cast<double>(row) * (length + kRowGap);
-        const double half = set_column(labels[i], labels[i].angle, top, scale, centre).half_arc;
+        const double half = column_half_arc(labels[i], labels[i].angle, top, scale, centre);
         const double width = sector.width();
         const double at =
             2 * half >= width ? width / 2 : std::clamp(offsets[i], half, width - half);

@@ -34,9 +34,8 @@ double centre_radius(double radius, Side side, Size s, Direction d) {
   return side == Side::kOutside ? radius + half : radius - half;
 }
 
-PlacedLabel set_label(const RingLabel& label, double angle, Size size, Point centre, double radius,
-                      Side side, double scale) {
-  const Direction d = direction(angle);
+PlacedLabel set_label(const RingLabel& label, double angle, Direction d, Size size, Point centre,
+                      double radius, Side side, double scale) {
   const Point middle = on_ray(centre, centre_radius(radius, side, size, d), d);
   PlacedLabel placed{label.angle, angle, {}};
   double top = middle.y - size.height / 2;
@@ -55,7 +54,7 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
                                                 double radius, Side side, double scale,
                                                 double margin) {
   const std::size_t n = labels.size();
-  std::vector<double> wanted(n), width(n), angle(n);
+  std::vector<double> wanted(n), width(n), angle(n), radians(n), sines(n), cosines(n);
   std::vector<Size> sizes(n);
   for (std::size_t i = 0; i < n; ++i) {
     angle[i] = wanted[i] = labels[i].angle;
@@ -63,9 +62,10 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
   }
   // A label's arc depends on where it ends up; a few rounds settle it.
   for (int round = 0; round < 3; ++round) {
+    directions(angle, radians, sines, cosines);
     double total = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const Direction d = direction(angle[i]);
+      const Direction d{cosines[i], sines[i]};
       const double r = centre_radius(radius, side, sizes[i], d);
       width[i] = (tangential_extent(sizes[i], d) * margin + kSpacing) / r * kDegreesPerRadian;
       total += width[i];
@@ -73,10 +73,12 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
     if (total > 360) return std::nullopt;
     angle = spread_on_circle(wanted, width);
   }
+  directions(angle, radians, sines, cosines);
   std::vector<PlacedLabel> placed;
   placed.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    placed.push_back(set_label(labels[i], angle[i], sizes[i], centre, radius, side, scale));
+    placed.push_back(set_label(labels[i], angle[i], {cosines[i], sines[i]}, sizes[i], centre,
+                               radius, side, scale));
   }
   return placed;
 }
