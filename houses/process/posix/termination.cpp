@@ -57,11 +57,16 @@ void on_fatal_signal(int sig, siginfo_t* info, void*) {
   raise(sig);
 }
 
+// Sets the handler and reads the old action in one call; a signal that was
+// ignored gets its SIG_IGN back. Called with every signal blocked, so that
+// none is handled in between: one that arrives then stays pending, and
+// setting SIG_IGN again discards it, as it would have been.
 void install(int sig, const struct sigaction& action) {
   struct sigaction previous {};
-  if (sigaction(sig, nullptr, &previous) != 0) return;
-  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
-  sigaction(sig, &action, nullptr);
+  if (sigaction(sig, &action, &previous) != 0) return;
+  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) {
+    sigaction(sig, &previous, nullptr);
+  }
 }
 
 }  // namespace
@@ -76,9 +81,13 @@ void install_handlers() {
   // that a write past the file-size limit returns its error at once.
   sigfillset(&action.sa_mask);
   action.sa_flags = SA_SIGINFO;
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
   for (int sig : kFatalSignals) install(sig, action);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig, action);
   signal(SIGPIPE, SIG_IGN);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace houses::termination
