@@ -78,6 +78,31 @@ TEST(CuspreportOptionsParse, Actions) {
   EXPECT_EQ(batch.birth_fields()[Field::kZone], "1");
 }
 
+// A flag may be given a value after "=", and the last time it is named
+// counts; "--" at the very end ends nothing.
+TEST(CuspreportOptionsParse, FlagValues) {
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+      {{"--dwady"}, true},
+      {{"--dwady="}, true},
+      {{"--dwady=yes"}, true},
+      {{"--dwady=TRUE"}, true},
+      {{"--dwady=t"}, true},
+      {{"--dwady=7"}, true},
+      {{"--dwady=12abc"}, true},
+      {{"--dwady=no"}, false},
+      {{"--dwady=Off"}, false},
+      {{"--dwady=0"}, false},
+      {{"--dwady=-3"}, false},
+      {{"--dwady=000"}, false},
+      {{"--dwady", "--dwady=no"}, false},
+      {{"--dwady=0", "--dwady"}, true},
+  };
+  for (const auto& [args, dwady] : cases) EXPECT_EQ(parsed(args).dwady, dwady) << args.back();
+  EXPECT_FALSE(parsed({"-q", "--quiet=disable"}).quiet);
+  EXPECT_TRUE(parsed({"--quiet=no", "-qo", "x.csv"}).quiet);
+  EXPECT_EQ(parsed({"--date", "1990-05-15", "--"}).birth_fields()[Field::kDate], "1990-05-15");
+}
+
 TEST(CuspreportOptionsParse, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "nieznany argument \"--bogus\""},
@@ -89,6 +114,14 @@ TEST(CuspreportOptionsParse, UsageErrors) {
       {{"--lo", "5"}, "nieznany argument \"--lo\""},
       {{"--longitude", "5"}, "nieznany argument \"--longitude\""},
       {{"--lon_", "5"}, "nieznany argument \"--lon_\""},
+      {{"-qx"}, "nieznany argument \"-x\""},
+      {{"-3"}, "nieznany argument \"-3\""},
+      {{"--", "--date", "1"}, "nieznany argument \"--\""},
+      {{"--date", "1", "x", "--"}, "nieznany argument \"x\""},
+      {{"--dwady=maybe"}, "nieprawidłowe argumenty"},
+      {{"--dwady=maybe", "extra"}, "nieprawidłowe argumenty"},
+      {{"x", "--lon", "1", "--lon", "2"}, "opcja --lon może być podana tylko raz"},
+      {{"x", "--date", "1", "-qo"}, "opcja --output wymaga wartości"},
       {{"--place", "a", "--place=b"}, "opcja --place może być podana tylko raz"},
       {{"--uncertainty=1", "--uncertainty", "2"},
        "opcja --uncertainty może być podana tylko raz"},
