@@ -27,13 +27,13 @@ std::vector<Chart> window_charts(const std::vector<BirthRecord>& births,
       charts[i] = std::move(chart);
     }
   };
-  // This thread takes its share too.
+  // This thread takes its share too, and all of it where no other starts.
   const std::size_t workers =
       std::min<std::size_t>(static_cast<std::size_t>(available_cores()), births.size());
-  std::vector<HelperThread> threads;
-  for (std::size_t i = 1; i < workers; ++i) threads.push_back(start_helper_thread(work, true));
+  HelperThreads threads(
+      static_cast<int>(workers) - 1, [&](int) { work(); }, true);
   work();
-  for (HelperThread& thread : threads) thread.join();
+  threads.join();
   return charts;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
 
 #include "process/helper_thread.h"
 
@@ -34,10 +33,8 @@ ProgressLines::ProgressLines(Console& console, const Grid& grid, bool default_ru
   if (!on_terminal_) return;
   // Without a thread of their own (the system would not start one) the
   // lines are shown by finish().
-  try {
-    thread_ = start_helper_thread([this] { show_as_begun(); }, false);
-  } catch (const std::system_error&) {
-  }
+  thread_ = HelperThreads(
+      1, [this](int) { show_as_begun(); }, false);
 }
 
 ProgressLines::~ProgressLines() { finish(); }
@@ -78,7 +75,7 @@ void ProgressLines::show_as_begun() {
 }
 
 void ProgressLines::finish() {
-  if (thread_.joinable()) {
+  if (thread_.started() > 0) {
     {
       std::lock_guard lock(mutex_);
       finishing_ = true;

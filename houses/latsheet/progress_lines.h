@@ -45,7 +45,7 @@ class ProgressLines {
   int begun_ = 0;  // sections begun, guarded by mutex_
   bool finishing_ = false;
   int shown_ = 0;  // lines shown, by the terminal thread or by finish()
-  HelperThread thread_;
+  HelperThreads thread_;
 };
 
 }  // namespace houses::latsheet

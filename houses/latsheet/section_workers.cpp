@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 #include "latsheet/section.h"
+#include "process/memory_pages.h"
 
 namespace houses::latsheet {
 namespace {
 
 // A thread pays for itself only with enough work to do: starting one (its
 // stack, and the code and tables brought to a core of its own) costs about
-// as much as computing a section or two, so each thread is given this many
-// sections at least, and what the threads add to the work stays small
-// however many processors there are.
+// what computing four or five sections does, so no thread is started for
+// fewer than this many sections, three times that cost or more: the threads
+// still shorten the run, however many processors there are, while what they
+// add to the work stays a fraction of it.
 constexpr int kSectionsPerThread = 16;
 
 }  // namespace
@@ -43,21 +44,23 @@ SectionWorkers::SectionWorkers(const Grid& grid, Format format, int threads, Sec
   slots_.reset(new char[count * slot_]);
   lengths_.resize(count);
   ready_.assign(count, 0);
-  workers_.reserve(static_cast<std::size_t>(wanted - 1));
-  for (std::size_t t = 1; t < scratch_.size(); ++t) {
-    // A system that will not start another thread (a memory or process
-    // limit) leaves the work to those that started, or to take() alone.
-    try {
-      workers_.push_back(start_helper_thread([this, t] { work(scratch_[t]); }, true));
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
+  // A system that will not start as many threads (a memory or process
+  // limit) leaves the work to those that started, or to take() alone.
+  workers_ = HelperThreads(
+      wanted - 1, [this](int k) { work(scratch_[static_cast<std::size_t>(k) + 1]); }, true);
+  // Where every byte of the slots is written (the text, whose sections
+  // take their bound exactly), their pages are mapped by this thread, from
+  // the first, while the workers compute their first sections: it keeps
+  // ahead of them, so that they need not fault the pages in themselves,
+  // each waiting for the others (a stretch of pages shares one lock). The
+  // other forms leave the ends of their slots unused, and a request for
+  // every page would take longer than the workers take to fill them.
+  if (known_table_size(format_, grid_) != 0) map_pages_ahead(slots_.get(), count * slot_);
 }
 
 SectionWorkers::~SectionWorkers() {
   stopping_.store(true);
-  for (HelperThread& worker : workers_) worker.join();
+  workers_.join();
 }
 
 void SectionWorkers::compute(int index, Scratch& scratch, std::string& bytes) const {

@@ -76,7 +76,7 @@ class SectionWorkers {
   std::condition_variable finished_;
   std::vector<char> ready_;  // per section, guarded by mutex_
   int awaited_ = -1;         // the section take() waits for, guarded by mutex_
-  std::vector<HelperThread> workers_;
+  HelperThreads workers_;
 };
 
 }  // namespace houses::latsheet

@@ -4,20 +4,17 @@
 
 namespace houses {
 
-HelperThread::HelperThread() noexcept = default;
-HelperThread::HelperThread(State* state) noexcept : state_(state) {}
-HelperThread::HelperThread(HelperThread&& other) noexcept = default;
+HelperThreads::HelperThreads() noexcept = default;
+HelperThreads::HelperThreads(HelperThreads&& other) noexcept = default;
 
-HelperThread& HelperThread::operator=(HelperThread&& other) noexcept {
+HelperThreads& HelperThreads::operator=(HelperThreads&& other) noexcept {
   if (this != &other) {
-    if (joinable()) join();
+    join();
     state_ = std::move(other.state_);
   }
   return *this;
 }
 
-HelperThread::~HelperThread() {
-  if (joinable()) join();
-}
+HelperThreads::~HelperThreads() { join(); }
 
 }  // namespace houses

@@ -3,9 +3,12 @@
 // them, so that the clean-up always runs where the program's state is kept
 // (and is held back by its cleanup::Critical sections).
 //
-// A helper thread costs its creator one allocation and nothing else: the
-// thread itself frees nothing, so that one whose work allocates nothing
-// never makes the C library set up a memory pool for it.
+// The threads cost only what their creator sets up for them: a thread
+// frees nothing (so that one whose work allocates nothing never makes the C
+// library set up a memory pool for it), and where the system allows, their
+// stacks are mapped together before the first starts, and unmapped together
+// after the last has ended, so that no running thread has to notice another
+// one's stack appear or go.
 #pragma once
 
 #include <functional>
@@ -13,34 +16,31 @@
 
 namespace houses {
 
-class HelperThread {
+class HelperThreads {
  public:
-  HelperThread() noexcept;
-  HelperThread(HelperThread&& other) noexcept;
-  HelperThread& operator=(HelperThread&& other) noexcept;  // joins the thread it held
-  ~HelperThread();                                         // joins the thread
+  // Starts `count` threads, each running `work(k)` with its number k from 0,
+  // or as many of them as the system starts (none in a build without
+  // threads, or with a limit reached). With `batch`, they are scheduled as
+  // batch jobs: they use any free processor, but a thread of normal priority
+  // that wakes up (the one writing the results) is not kept waiting for them.
+  HelperThreads(int count, std::function<void(int k)> work, bool batch);
+  HelperThreads() noexcept;
+  HelperThreads(HelperThreads&& other) noexcept;
+  HelperThreads& operator=(HelperThreads&& other) noexcept;  // joins the threads it held
+  ~HelperThreads();                                          // joins the threads
 
-  bool joinable() const noexcept { return state_ != nullptr; }
-  // Waits for the work to end.
+  // The threads that were started.
+  int started() const noexcept;
+  // Waits for the work of every thread to end.
   void join();
 
-  struct State;  // what each system keeps of its thread
+  struct State;  // what each system keeps of its threads
 
  private:
   struct Free {
     void operator()(State* state) const noexcept;
   };
-  explicit HelperThread(State* state) noexcept;
-  friend HelperThread start_helper_thread(std::function<void()> work, bool batch);
-
   std::unique_ptr<State, Free> state_;
 };
-
-// Starts `work` on a new thread with all signals but its own faults blocked. With
-// `batch`, the thread is scheduled as a batch job: it uses any free
-// processor, but a thread of normal priority that wakes up (the one writing
-// the results) is not kept waiting for it. Throws std::system_error when the
-// system starts no thread (a limit reached, or a build without threads).
-HelperThread start_helper_thread(std::function<void()> work, bool batch);
 
 }  // namespace houses

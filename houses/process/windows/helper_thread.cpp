@@ -7,13 +7,15 @@
 
 #include <windows.h>
 
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace houses {
 
-struct HelperThread::State {
-  std::thread thread;
+struct HelperThreads::State {
+  std::vector<std::thread> threads;
 };
 
 namespace {
@@ -27,22 +29,34 @@ void use_extended_precision() {
 
 }  // namespace
 
-void HelperThread::Free::operator()(State* state) const noexcept { delete state; }
-
-void HelperThread::join() {
-  state_->thread.join();
-  state_.reset();
+HelperThreads::HelperThreads(int count, std::function<void(int k)> work, bool batch) {
+  if (count <= 0) return;
+  state_.reset(new State);
+  state_->threads.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    try {
+      state_->threads.emplace_back([work, batch, k] {
+        use_extended_precision();
+        // Below normal: the thread writing the results is not kept waiting.
+        if (batch) SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+        work(k);
+      });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
 }
 
-HelperThread start_helper_thread(std::function<void()> work, bool batch) {
-  auto state = std::make_unique<HelperThread::State>();
-  state->thread = std::thread([work = std::move(work), batch] {
-    use_extended_precision();
-    // Below normal: the thread writing the results is not kept waiting.
-    if (batch) SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
-    work();
-  });
-  return HelperThread(state.release());
+void HelperThreads::Free::operator()(State* state) const noexcept { delete state; }
+
+int HelperThreads::started() const noexcept {
+  return state_ ? static_cast<int>(state_->threads.size()) : 0;
+}
+
+void HelperThreads::join() {
+  if (!state_) return;
+  for (std::thread& thread : state_->threads) thread.join();
+  state_.reset();
 }
 
 }  // namespace houses

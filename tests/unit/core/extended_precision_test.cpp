@@ -5,10 +5,10 @@
 // then round differently.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <system_error>
 
 #include "ext_testing.h"
 #include "process/helper_thread.h"
@@ -49,15 +49,14 @@ TEST(ExtendedPrecision, MainThreadRoundsToSixtyFourBits) { expect_extended(obser
 
 TEST(ExtendedPrecision, HelperThreadsRoundToSixtyFourBits) {
   for (bool batch : {false, true}) {
-    Observed seen{};
-    houses::HelperThread worker;
-    try {
-      worker = houses::start_helper_thread([&seen] { seen = observe(); }, batch);
-    } catch (const std::system_error&) {
-      GTEST_SKIP() << "this build starts no threads";  // WebAssembly without them
-    }
-    worker.join();
-    expect_extended(seen);
+    std::array<Observed, 3> seen{};
+    houses::HelperThreads workers(
+        static_cast<int>(seen.size()),
+        [&seen](int k) { seen[static_cast<std::size_t>(k)] = observe(); }, batch);
+    if (workers.started() == 0) GTEST_SKIP() << "this build starts no threads";  // WebAssembly
+    ASSERT_EQ(workers.started(), static_cast<int>(seen.size()));
+    workers.join();
+    for (const Observed& each : seen) expect_extended(each);
   }
 }
 
