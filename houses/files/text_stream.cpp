@@ -24,29 +24,41 @@ void TextStream::put_long_text(std::string_view text) {
 }
 
 TextStream& TextStream::operator<<(int value) {
-  char digits[16];
-  char* const end = digits + sizeof digits;
-  char* p = end;
   // Work on the magnitude as unsigned so that the most negative int is safe.
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  const auto length = static_cast<std::size_t>(end - p);
-
-  // Digits hold no line break: padding and digits go straight to the buffer.
+  const unsigned magnitude =
+      value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  std::size_t length = value < 0 ? 2 : 1;
+  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++length;
   const std::size_t padding =
       width_ > 0 && length < static_cast<std::size_t>(width_) ? width_ - length : 0;
   width_ = 0;
-  if (used_ + padding + length > kCapacity) {
+  // Digits hold no line break: padding and digits go straight to the buffer,
+  // a report's short padding as one block of spaces of a fixed size, which
+  // takes a store or two where a call would take more.
+  constexpr std::size_t kBlock = 16;
+  if (padding > kBlock || used_ + kBlock + length > kCapacity) {
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    unsigned rest = magnitude;
+    do {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
+    if (value < 0) *--p = '-';
     put_spaces(padding);
     put_text(std::string_view(p, length));
     return *this;
   }
-  std::memset(buffer_ + used_, ' ', padding);
-  std::memcpy(buffer_ + used_ + padding, p, length);
+  char* const out = buffer_ + used_;
+  std::memcpy(out, "                ", kBlock);
+  char* p = out + padding + length;
+  unsigned rest = magnitude;
+  do {
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) *--p = '-';
   used_ += padding + length;
   return *this;
 }
