@@ -17,7 +17,7 @@ set(unit_portable_sources
   core/rounded_math_test.cpp
   core/sidereal_time_test.cpp core/soft_extended_test.cpp
   cuspreport/cuspreport_options_test.cpp cuspreport/dialog_test.cpp cuspreport/field_values_test.cpp
-  drawing/label_spread_test.cpp drawing/wheel_text_test.cpp
+  drawing/label_spread_test.cpp drawing/wheel_geometry_test.cpp drawing/wheel_text_test.cpp
   files/csv_reader_test.cpp files/text_stream_test.cpp
   latsheet/latsheet_formats_test.cpp latsheet/latsheet_hemispheres_test.cpp
   latsheet/latsheet_options_test.cpp latsheet/latsheet_threads_test.cpp
