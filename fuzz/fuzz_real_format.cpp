@@ -1,6 +1,7 @@
 // Fuzz target: format_real against the slow reference writer, for a double,
 // a float widened to double and a short binary fraction (where exact ties
-// are common), all taken from the input bytes with one precision.
+// are common), all taken from the input bytes with one precision; and the
+// fixed form with up to six decimals against the library's characters.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,28 @@ void check(double value, int precision) {
   }
 }
 
+void check_fixed(double value) {
+  for (int decimals = 0; decimals <= 6; ++decimals) {
+    char written[houses::text::kMaxFixedLength];
+    char expected[houses::text::kMaxFixedLength];
+    const std::string text(written, houses::text::write_fixed(written, value, decimals));
+    const std::string library(expected,
+                              houses::text::to_chars(expected, expected + sizeof expected, value,
+                                                     std::chars_format::fixed, decimals)
+                                  .ptr);
+    if (text != library) {
+      std::fprintf(stderr, "write_fixed(%a, %d) gave \"%s\", the library \"%s\"\n", value, decimals,
+                   text.c_str(), library.c_str());
+      std::abort();
+    }
+  }
+}
+
+void check_all(double value, int precision) {
+  check(value, precision);
+  check_fixed(value);
+}
+
 }  // namespace
 
 // Input: 8 bytes of a double, 4 bytes of a float, 1 precision byte.
@@ -38,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // (meaning 6) and sometimes long ones.
   const int precision = data[12] < 200 ? data[12] % 10 : data[12] - 210;
 
-  check(wide, precision);
-  check(static_cast<double>(narrow), precision);
+  check_all(wide, precision);
+  check_all(static_cast<double>(narrow), precision);
   // Up to 24 bits over a power of two up to 2^63: few digits, many ties.
   const double fraction = std::ldexp(static_cast<double>(narrow_bits & 0xFFFFFF),
                                      -static_cast<int>((narrow_bits >> 24) & 63));
-  check((narrow_bits & 0x40000000) ? -fraction : fraction, precision);
+  check_all((narrow_bits & 0x40000000) ? -fraction : fraction, precision);
   return 0;
 }
