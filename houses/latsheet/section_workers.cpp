@@ -18,6 +18,9 @@ namespace {
 // add to the work stays a fraction of it.
 constexpr int kSectionsPerThread = 16;
 
+// The sections a worker finishes, at most, while the last ones are started.
+constexpr std::size_t kFirstSectionsEach = 4;
+
 }  // namespace
 
 SectionWorkers::SectionWorkers(const Grid& grid, Format format, int threads, SectionBegun begun,
@@ -44,18 +47,24 @@ SectionWorkers::SectionWorkers(const Grid& grid, Format format, int threads, Sec
   slots_.reset(new char[count * slot_]);
   lengths_.resize(count);
   ready_.assign(count, 0);
+  // Where every byte of the slots is written (the text, whose sections
+  // take their bound exactly), their pages are mapped by this thread, so
+  // that the workers need not fault them in themselves, each waiting for
+  // the others (a stretch of pages shares one lock): those of the sections
+  // the workers finish while this thread is still starting them (a few
+  // each) before, the rest afterwards, from the first on, which keeps ahead
+  // of them. The other forms leave the ends of their slots unused, and a
+  // request for every page would take longer than the workers take to fill
+  // them.
+  const bool filled = known_table_size(format_, grid_) != 0;
+  const std::size_t early =
+      std::min(count, kFirstSectionsEach * static_cast<std::size_t>(wanted)) * slot_;
+  if (filled) map_pages_ahead(slots_.get(), early);
   // A system that will not start as many threads (a memory or process
   // limit) leaves the work to those that started, or to take() alone.
   workers_ = HelperThreads(
       wanted - 1, [this](int k) { work(scratch_[static_cast<std::size_t>(k) + 1]); }, true);
-  // Where every byte of the slots is written (the text, whose sections
-  // take their bound exactly), their pages are mapped by this thread, from
-  // the first, while the workers compute their first sections: it keeps
-  // ahead of them, so that they need not fault the pages in themselves,
-  // each waiting for the others (a stretch of pages shares one lock). The
-  // other forms leave the ends of their slots unused, and a request for
-  // every page would take longer than the workers take to fill them.
-  if (known_table_size(format_, grid_) != 0) map_pages_ahead(slots_.get(), count * slot_);
+  if (filled) map_pages_ahead(slots_.get() + early, count * slot_ - early);
 }
 
 SectionWorkers::~SectionWorkers() {
