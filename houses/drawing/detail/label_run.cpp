@@ -1,5 +1,7 @@
 #include "drawing/detail/label_run.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "drawing/detail/glyphs.h"
@@ -52,6 +54,7 @@ Box run_box(const Run& run, Point middle) {
 }
 
 void append_run(std::string& out, const Run& run, Point middle, std::string_view attributes) {
+  using namespace std::string_view_literals;
   const bool texts = has_text(run);
   const Box box = run_box(run, middle);
   const bool group = run.pieces.size() > 1;
@@ -70,22 +73,33 @@ void append_run(std::string& out, const Run& run, Point middle, std::string_view
   }
   const double baseline = texts ? box.top + kAscent * run.size : middle.y;
   double x = box.left;
-  std::string own;  // a piece's attributes
+  // A piece's attributes: those of the run when it is a single element,
+  // then its colour; on the stack unless they are long.
+  std::array<char, 256> short_own;
+  std::string long_own;
   for (const Piece& piece : run.pieces) {
     const double width = piece_width(piece, run.size, run.bold, texts);
-    own.clear();
-    if (!group && !run.id.empty()) {
-      own.append("id=\"");
-      own.append(run.id);
-      own.append("\" ");
+    const std::string_view id = group || run.id.empty() ? std::string_view() : run.id;
+    const std::string_view given = group ? std::string_view() : attributes;
+    const std::string_view fill = piece.fill.empty() ? run.fill : piece.fill;
+    const std::array<std::string_view, 7> parts = {id.empty() ? ""sv : "id=\""sv,
+                                                   id,
+                                                   id.empty() ? ""sv : "\" "sv,
+                                                   given,
+                                                   given.empty() ? ""sv : " "sv,
+                                                   "fill=\""sv,
+                                                   fill};
+    std::size_t length = 1;  // the closing quote
+    for (std::string_view part : parts) length += part.size();
+    char* p = short_own.data();
+    if (length > short_own.size()) {
+      long_own.resize(length);
+      p = long_own.data();
     }
-    if (!group && !attributes.empty()) {
-      own.append(attributes);
-      own.push_back(' ');
-    }
-    own.append("fill=\"");
-    own.append(piece.fill.empty() ? run.fill : piece.fill);
-    own.push_back('"');
+    const char* const start = p;
+    for (std::string_view part : parts) p = std::copy(part.begin(), part.end(), p);
+    *p++ = '"';
+    const std::string_view own(start, length);
     if (piece.glyph) {
       const double y = texts ? baseline - kDigitMiddle * run.size : middle.y;
       append_glyph(out, own, piece.content, {x + width / 2, y}, run.size);

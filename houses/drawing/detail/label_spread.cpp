@@ -56,6 +56,7 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
 
   // Merge overlapping groups from left to right.
   std::vector<Group> groups;
+  groups.reserve(n);
   for (std::size_t k = 0; k < n; ++k) {
     const double w = width[line[k]];
     groups.push_back({k, 1, w, target[k] - w / 2});

@@ -86,6 +86,7 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
 bool any_overlap(const std::vector<PlacedLabel>& placed) {
   // Every line's box once, and the label it belongs to.
   std::vector<std::pair<std::size_t, Box>> boxes;
+  boxes.reserve(2 * placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
     for (const PlacedLine& line : placed[i].lines) boxes.emplace_back(i, line_box(line));
   }
