@@ -122,7 +122,7 @@ void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody
   out.append("</g>\n");
   for (const PlacedColumn& column : ordered) {
     out.append("<g data-body=\"" + column.name + "\" class=\"body\">\n");
-    for (const PlacedLine& line : column.lines) append_run(out, line.run, line.middle);
+    for (const PlacedLine& line : column.lines) append_run(out, line.run, line.size, line.middle);
     out.append("</g>\n");
   }
   out.append("</g>\n");

@@ -75,7 +75,7 @@ double set_column(const BodyLabel& label, double angle, double top, double scale
     // `across` from it: the arc it subtends is within across / nearest.
     const double nearest = r - along;
     half_arc = std::fmax(half_arc, across / nearest * kDegreesPerRadian);
-    if (lines != nullptr) lines->push_back({scaled(line, scale), on_ray(centre, middle, d)});
+    if (lines != nullptr) lines->push_back({scaled(line, scale), on_ray(centre, middle, d), size});
     r -= along + kLineGap;
   }
   return half_arc;

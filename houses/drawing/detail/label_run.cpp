@@ -47,16 +47,20 @@ Size run_size(const Run& run, double font_size) {
   return size;
 }
 
-Box run_box(const Run& run, Point middle) {
-  const Size size = run_size(run);
+Box box_around(Point middle, Size size) {
   return {middle.x - size.width / 2, middle.y - size.height / 2, middle.x + size.width / 2,
           middle.y + size.height / 2};
 }
 
 void append_run(std::string& out, const Run& run, Point middle, std::string_view attributes) {
+  append_run(out, run, run_size(run), middle, attributes);
+}
+
+void append_run(std::string& out, const Run& run, Size size, Point middle,
+                std::string_view attributes) {
   using namespace std::string_view_literals;
   const bool texts = has_text(run);
-  const Box box = run_box(run, middle);
+  const Box box = box_around(middle, size);
   const bool group = run.pieces.size() > 1;
   if (group) {
     out.append("<g");

@@ -40,12 +40,15 @@ Size run_size(const Run& run);
 // size, without the copy.
 Size run_size(const Run& run, double size);
 
-// The run's box when its middle is at a point.
-Box run_box(const Run& run, Point middle);
+// The box of a size (a run's) with its middle at a point.
+Box box_around(Point middle, Size size);
 
 // The run with the middle of its box at a point: a run of several pieces is
 // a group, with the run's id and the attributes, a run of one piece a
 // single element with them.
 void append_run(std::string& out, const Run& run, Point middle, std::string_view attributes = {});
+// The same with the run's size taken already (run_size).
+void append_run(std::string& out, const Run& run, Size size, Point middle,
+                std::string_view attributes = {});
 
 }  // namespace houses::drawing::detail

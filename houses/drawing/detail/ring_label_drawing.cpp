@@ -21,7 +21,7 @@ void draw_ring_labels(std::string& out, const std::vector<PlacedLabel>& placed, 
   out.append("</g>\n");
   for (const PlacedLabel& label : placed) {
     for (const PlacedLine& line : label.lines) {
-      append_run(out, line.run, line.middle, "class=\"label\"");
+      append_run(out, line.run, line.size, line.middle, "class=\"label\"");
     }
   }
 }

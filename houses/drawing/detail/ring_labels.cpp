@@ -41,9 +41,9 @@ PlacedLabel set_label(const RingLabel& label, double angle, Direction d, Size si
   double top = middle.y - size.height / 2;
   for (const Run& line : label.lines) {
     Run run = scaled(line, scale);
-    const double height = run_size(run).height;
-    placed.lines.push_back({std::move(run), {middle.x, top + height / 2}});
-    top += height + kLineGap;
+    const Size line_size = run_size(run);
+    placed.lines.push_back({std::move(run), {middle.x, top + line_size.height / 2}, line_size});
+    top += line_size.height + kLineGap;
   }
   return placed;
 }
@@ -102,7 +102,7 @@ bool any_overlap(const std::vector<PlacedLabel>& placed) {
 
 }  // namespace
 
-Box line_box(const PlacedLine& line) { return run_box(line.run, line.middle); }
+Box line_box(const PlacedLine& line) { return box_around(line.middle, line.size); }
 
 double radial_extent(Size s, Direction d) {
   return std::fabs(s.width * d.cos) + std::fabs(s.height * d.sin);

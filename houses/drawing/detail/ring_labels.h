@@ -23,6 +23,7 @@ constexpr double kLabelGap = 8;
 struct PlacedLine {
   Run run;
   Point middle;  // of its box
+  Size size;     // of its box: run_size(run), taken once
 };
 
 struct PlacedLabel {
