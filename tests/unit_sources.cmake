@@ -27,7 +27,7 @@ set(unit_portable_sources
   text/floating_chars_test.cpp text/real_format_test.cpp text/text_test.cpp
   zones/old_clocks_test.cpp zones/zones_test.cpp)
 set(unit_linux_sources atlas/atlas_file_test.cpp chart/chart_svg_test.cpp drawing/wheel_svg_test.cpp
-  process/cleanup_test.cpp svg_document.cpp)
+  latsheet/latsheet_threads_refused_test.cpp process/cleanup_test.cpp svg_document.cpp)
 
 # The unit-test program from its sources (below tests/unit/), with the
 # libraries and include folders that every build's tests use; each build adds
