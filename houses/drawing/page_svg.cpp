@@ -137,7 +137,7 @@ std::string page_svg(const Wheel& wheel, std::span<const PageTable> tables) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out.append(svg_root(kPageWidth, kPageHeight, width + "pt", height + "pt"));
   out.append(">\n");
-  out.append(glyph_definitions(content));
+  append_glyph_definitions(out, content);
   out.append("<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n");
   out.append(content);
   out.append("</svg>\n");

@@ -118,7 +118,7 @@ std::string document_head(const Wheel& wheel, const WheelPicture& picture) {
   append_number(out, picture.centre.y);
   out.append("\">\n");
   append_title_element(out, wheel.title);
-  out.append(glyph_definitions(picture.content));
+  append_glyph_definitions(out, picture.content);
   out.append("<rect id=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" ");
   out.append("fill=\"#ffffff\"/>\n");
   return out;

@@ -68,6 +68,12 @@ void append_glyph(std::string& out, std::string_view attributes, std::string_vie
 }
 
 std::string glyph_definitions(std::string_view picture) {
+  std::string defs;
+  append_glyph_definitions(defs, picture);
+  return defs;
+}
+
+void append_glyph_definitions(std::string& out, std::string_view picture) {
   // The glyphs the picture refers to, found in one pass over it: after each
   // "#glyph-", the name up to the closing quote.
   constexpr std::string_view kPrefix = "#glyph-";
@@ -84,12 +90,12 @@ std::string glyph_definitions(std::string_view picture) {
     if (!used[i]) outlines += glyph->path.size() + glyph->name.size();
     used[i] = true;
   }
-  if (outlines == 0) return {};
+  if (outlines == 0) return;
   constexpr std::string_view kOpen = "<defs>\n", kClose = "</defs>\n";
   constexpr std::string_view kPathOpen = "<path id=\"glyph-", kPathD = "\" d=\"",
                              kPathClose = "\"/>\n";
-  std::string defs;
-  defs.reserve(kOpen.size() + kClose.size() + outlines +
+  std::string& defs = out;
+  defs.reserve(defs.size() + kOpen.size() + kClose.size() + outlines +
                std::size(kGlyphOutlines) * (kPathOpen.size() + kPathD.size() + kPathClose.size()));
   defs.append(kOpen);
   for (std::size_t i = 0; i < used.size(); ++i) {
@@ -102,7 +108,6 @@ std::string glyph_definitions(std::string_view picture) {
     defs.append(kPathClose);
   }
   defs.append(kClose);
-  return defs;
 }
 
 }  // namespace houses::drawing::detail

@@ -29,5 +29,7 @@ void append_glyph(std::string& out, std::string_view attributes, std::string_vie
 // The <defs> element with the outline of every glyph the picture's text
 // uses, in the order of the font table; empty when it uses none.
 std::string glyph_definitions(std::string_view picture);
+// The same appended to `out`, which grows once to hold them.
+void append_glyph_definitions(std::string& out, std::string_view picture);
 
 }  // namespace houses::drawing::detail
