@@ -11,7 +11,7 @@ set(unit_portable_sources
   chart/compute_chart_test.cpp chart/report_text_test.cpp chart/time_windows_test.cpp
   console/number_entry_test.cpp
   core/angle_units_test.cpp core/dwady_test.cpp core/elementary_kernels_test.cpp
-  core/extended_precision_test.cpp core/fast_tables_test.cpp core/house_division_bitwise_test.cpp
+  core/exact_math_test.cpp core/extended_precision_test.cpp core/fast_tables_test.cpp core/house_division_bitwise_test.cpp
   core/house_division_meaning_test.cpp core/house_division_test.cpp core/julian_day_test.cpp
   core/literal_division.cpp core/notation_test.cpp core/rounded_math_each_test.cpp
   core/rounded_math_test.cpp
