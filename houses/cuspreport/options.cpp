@@ -1,11 +1,11 @@
 #include "cuspreport/options.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "chart/chart.h"
-#include "cuspreport/option_scan.h"
 #include "streams/diagnostics.h"
 
 namespace houses::cuspreport {
@@ -67,12 +67,7 @@ constexpr std::string_view kHelp =
 constexpr std::string_view kReminder =
     "Użycie: cuspreport [OPCJE]; opis opcji: cuspreport --help\n";
 
-std::string in_quotes(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += echoed(text);
-  quoted += '"';
-  return quoted;
-}
+std::string in_quotes(std::string_view text) { return "\"" + echoed(text) + "\""; }
 
 // The format a file's extension names (".json", ".JSON"; ".jsonl" for JSON
 // Lines), if any.
@@ -94,6 +89,33 @@ const FormatName* format_of_extension(std::string_view file) {
   return nullptr;
 }
 
+// The option that CLI11 names at the start of its message ("--lon: ...").
+const CLI::Option* option_in_message(const CLI::App& app, std::string_view message) {
+  const std::size_t colon = message.find(':');
+  if (colon == std::string_view::npos) return nullptr;
+  return app.get_option_no_throw(std::string(message.substr(0, colon)));
+}
+
+// The Polish message for what CLI11 found wrong with the arguments.
+std::string parse_error_message(const CLI::App& app, const CLI::ParseError& error,
+                                const std::vector<const CLI::Option*>& options) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    const std::vector<std::string> extras = app.remaining();
+    return "nieznany argument " + in_quotes(extras.empty() ? "" : extras.front());
+  }
+  for (const CLI::Option* option : options) {
+    if (option->count() > 1) {
+      return "opcja " + option->get_name() + " może być podana tylko raz";
+    }
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    if (const CLI::Option* option = option_in_message(app, error.what())) {
+      return "opcja " + option->get_name() + " wymaga wartości";
+    }
+  }
+  return "nieprawidłowe argumenty";
+}
+
 // Minutes of --uncertainty: digits with at most one point among them,
 // above 0 and at most the windows' search.
 std::optional<double> uncertainty_minutes(const std::string& text) {
@@ -113,65 +135,33 @@ std::optional<double> uncertainty_minutes(const std::string& text) {
   return minutes;
 }
 
-// The options in the order their errors are told: the birth fields (all
-// but --place, the last field), the other options with a value, the flags.
-namespace opt {
-constexpr std::size_t kUncertainty = kFieldCount - 1, kFormat = kUncertainty + 1,
-                      kOutput = kFormat + 1, kBatch = kOutput + 1, kPlace = kBatch + 1,
-                      kFindPlace = kPlace + 1, kOrbs = kFindPlace + 1, kHelp = kOrbs + 1,
-                      kVersion = kHelp + 1, kDwady = kVersion + 1, kPlanets = kDwady + 1,
-                      kQuiet = kPlanets + 1, kMono = kQuiet + 1, kTimeWindow = kMono + 1,
-                      kCount = kTimeWindow + 1;
-}  // namespace opt
-static_assert(static_cast<std::size_t>(Field::kPlace) == kFieldCount - 1);
-
-constexpr std::array<OptionSpec, opt::kCount> table() {
-  std::array<OptionSpec, opt::kCount> options{};
-  for (std::size_t i = 0; i < opt::kUncertainty; ++i) options[i] = {kFieldNames[i], 0, true};
-  options[opt::kUncertainty] = {"uncertainty", 0, true};
-  options[opt::kFormat] = {"format", 0, true};
-  options[opt::kOutput] = {"output", 'o', true};
-  options[opt::kBatch] = {"batch", 0, true};
-  options[opt::kPlace] = {kFieldNames[static_cast<int>(Field::kPlace)], 0, true};
-  options[opt::kFindPlace] = {"find-place", 0, true};
-  options[opt::kOrbs] = {"orbs", 0, true};
-  options[opt::kHelp] = {"help", 'h', false};
-  options[opt::kVersion] = {"version", 0, false};
-  options[opt::kDwady] = {"dwady", 0, false};
-  options[opt::kPlanets] = {"planets", 0, false};
-  options[opt::kQuiet] = {"quiet", 'q', false};
-  options[opt::kMono] = {"mono", 0, false};
-  options[opt::kTimeWindow] = {"time-window", 0, false};
-  return options;
+// Whether the arguments name the long option `name` ("--lon", "--lon=21E00"),
+// as CLI11 splits them. An option that no argument names takes no part in the
+// parse, so only the named ones are registered: each registration compares
+// the new option's names with every earlier one's, and most of a run's
+// set-up was that comparison.
+bool named(int argc, const char* const* argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.size() >= name.size() && argument.compare(0, name.size(), name) == 0 &&
+        (argument.size() == name.size() || argument[name.size()] == '=')) {
+      return true;
+    }
+  }
+  return false;
 }
-constexpr std::array<OptionSpec, opt::kCount> kOptions = table();
 
-// A flag's value after "=": yes or no as "true", "on", "yes", "enable" and
-// "t", "y", "+" have it (or their opposites), or as a whole number at its
-// start, read as strtoll reads one, is above 0; nothing for anything else.
-std::optional<bool> flag_value(std::string value) {
-  if (value.empty()) return true;
-  for (char& c : value) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// Whether the arguments may name the option of the short `letter` or the long
+// `name`: a cluster of short options ("-qo", "-ofile") holds the letter.
+bool named(int argc, const char* const* argv, char letter, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' &&
+        argument.find(letter) != std::string_view::npos) {
+      return true;
+    }
   }
-  if (value.size() == 1) {
-    const char c = value[0];
-    if (c >= '1' && c <= '9') return true;
-    if (c == '0' || c == 'f' || c == 'n' || c == '-') return false;
-    if (c == 't' || c == 'y' || c == '+') return true;
-    return std::nullopt;
-  }
-  if (value == "true" || value == "on" || value == "yes" || value == "enable") return true;
-  if (value == "false" || value == "off" || value == "no" || value == "disable") return false;
-  std::size_t at = value.find_first_not_of(" \t\n\v\f\r");
-  if (at == std::string::npos) return std::nullopt;
-  const bool negative = value[at] == '-';
-  if (value[at] == '-' || value[at] == '+') ++at;
-  const std::size_t end = value.find_first_not_of("0123456789", at);
-  if (end == at) return std::nullopt;
-  // Its size does not matter, only whether it is 0 and its sign.
-  const bool zero = value.substr(at, end - at).find_first_not_of('0') == std::string::npos;
-  return !zero && !negative;
+  return named(argc, argv, name);
 }
 
 }  // namespace
@@ -194,58 +184,79 @@ std::string_view usage_reminder() { return kReminder; }
 
 std::variant<Options, UsageError> parse_options(int argc, const char* const* argv) {
   Options options;
-  const ScannedOptions scanned = scan_options(argc, argv, kOptions);
-  const auto& values = scanned.values;
-  // An option with a value is given once at most; that is told first.
-  for (std::size_t i = 0; i < opt::kHelp; ++i) {
-    if (values[i].size() > 1) {
-      return UsageError{"opcja --" + std::string(kOptions[i].name) + " może być podana tylko raz"};
-    }
+  CLI::App app;
+  app.set_help_flag();  // the help is ours, in Polish
+  app.allow_windows_style_options(false);
+
+  const auto add = [&](const std::string& name, auto& variable) -> CLI::Option* {
+    return named(argc, argv, name) ? app.add_option(name, variable) : nullptr;
+  };
+  const auto add_flag = [&](const std::string& name, bool& variable) {
+    if (named(argc, argv, name)) app.add_flag(name, variable);
+  };
+  const auto add_short_flag = [&](char letter, const std::string& name, bool& variable) {
+    if (named(argc, argv, letter, name))
+      app.add_flag(std::string{'-', letter} + ',' + name, variable);
+  };
+  std::vector<const CLI::Option*> valued;
+  const auto add_valued = [&](CLI::Option* option) {
+    if (option != nullptr) valued.push_back(option);
+  };
+  std::array<std::string, kFieldCount> field_values;
+  std::array<CLI::Option*, kFieldCount> field_options{};
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (static_cast<Field>(i) == Field::kPlace) continue;  // --place, below
+    field_options[i] = add(option_name(static_cast<Field>(i)), field_values[i]);
+    add_valued(field_options[i]);
   }
-  if (scanned.missing_value) {
-    return UsageError{"opcja --" + std::string(kOptions[*scanned.missing_value].name) +
-                      " wymaga wartości"};
+  std::string format, output, batch;
+  CLI::Option* format_option = add("--format", format);
+  CLI::Option* output_option =
+      named(argc, argv, 'o', "--output") ? app.add_option("-o,--output", output) : nullptr;
+  CLI::Option* batch_option = add("--batch", batch);
+  std::string uncertainty;
+  CLI::Option* uncertainty_option = add("--uncertainty", uncertainty);
+  add_valued(uncertainty_option);
+  std::string place, find_place, orbs;
+  CLI::Option* orbs_option = add("--orbs", orbs);
+  CLI::Option* place_option = add("--place", place);
+  CLI::Option* find_place_option = add("--find-place", find_place);
+  for (CLI::Option* option :
+       {format_option, output_option, batch_option, place_option, find_place_option, orbs_option}) {
+    add_valued(option);
   }
-  // A flag named more than once is what it was named last.
-  std::array<bool, opt::kCount> flags{};
-  for (std::size_t i = opt::kHelp; i < opt::kCount; ++i) {
-    if (values[i].empty()) continue;
-    const std::optional<bool> value = flag_value(values[i].back());
-    if (!value) return UsageError{"nieprawidłowe argumenty"};
-    flags[i] = *value;
-  }
-  // "--" at the end, with no argument after it, ends nothing: it is no
-  // error; before an extra argument it is shown as the first of them.
-  if (scanned.extras.size() > (scanned.options_ended ? 1u : 0u)) {
-    return UsageError{"nieznany argument " + in_quotes(scanned.extras.front())};
-  }
-  const bool help = flags[opt::kHelp], version = flags[opt::kVersion];
-  options.dwady = flags[opt::kDwady];
-  options.planets = flags[opt::kPlanets];
-  options.quiet = flags[opt::kQuiet];
-  options.mono = flags[opt::kMono];
-  options.time_window = flags[opt::kTimeWindow];
-  // Whether an option was given, and its value.
-  const auto given = [&values](std::size_t option) { return !values[option].empty(); };
-  const auto value = [&values](std::size_t option) -> const std::string& {
-    return values[option].front();
+  bool help = false, version = false;
+  add_short_flag('h', "--help", help);
+  add_flag("--version", version);
+  add_flag("--dwady", options.dwady);
+  add_flag("--planets", options.planets);
+  add_short_flag('q', "--quiet", options.quiet);
+  add_flag("--mono", options.mono);
+  add_flag("--time-window", options.time_window);
+  // Whether an option was given: one left out was not.
+  const auto given = [](const CLI::Option* option) {
+    return option != nullptr && option->count() > 0;
   };
 
-  for (std::size_t i = 0; i < opt::kUncertainty; ++i) {
-    if (given(i)) options.fields[i] = value(i);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return UsageError{parse_error_message(app, error, valued)};
   }
-  const std::string empty;
-  const std::string& format = given(opt::kFormat) ? value(opt::kFormat) : empty;
-  const std::string& uncertainty = given(opt::kUncertainty) ? value(opt::kUncertainty) : empty;
-  const std::string& orbs = given(opt::kOrbs) ? value(opt::kOrbs) : empty;
-  if (given(opt::kOutput)) {
-    if (value(opt::kOutput).empty()) return UsageError{"opcja -o: pusta nazwa pliku"};
-    options.output = value(opt::kOutput);
+
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (given(field_options[i])) {
+      options.fields[i] = field_values[i];
+    }
   }
-  if (given(opt::kBatch)) options.batch = value(opt::kBatch);
-  if (given(opt::kPlace)) options.place = value(opt::kPlace);
-  if (given(opt::kFindPlace)) options.find_place = value(opt::kFindPlace);
-  if (given(opt::kFormat)) {
+  if (given(output_option)) {
+    if (output.empty()) return UsageError{"opcja -o: pusta nazwa pliku"};
+    options.output = output;
+  }
+  if (given(batch_option)) options.batch = batch;
+  if (given(place_option)) options.place = place;
+  if (given(find_place_option)) options.find_place = find_place;
+  if (given(format_option)) {
     const FormatName* known = nullptr;
     for (const FormatName& f : kFormats) {
       if (f.name == format) known = &f;
@@ -259,7 +270,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   // Without --format the file's extension says it; with it, the two agree.
   if (options.output) {
     if (const FormatName* named = format_of_extension(*options.output)) {
-      if (!given(opt::kFormat)) {
+      if (!given(format_option)) {
         options.format = named->format;
       } else if (named->format != options.format) {
         return UsageError{"opcja --format " + echoed(format) +
@@ -270,7 +281,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
     }
   }
 
-  if (given(opt::kUncertainty)) {
+  if (given(uncertainty_option)) {
     const std::optional<double> minutes = uncertainty_minutes(uncertainty);
     if (!minutes) {
       return UsageError{"opcja --uncertainty: nieprawidłowa wartość " + in_quotes(uncertainty) +
@@ -282,7 +293,7 @@ std::variant<Options, UsageError> parse_options(int argc, const char* const* arg
   }
   // The windows are the bodies' and the angles': they need the planets.
   if (options.time_window) options.planets = true;
-  if (given(opt::kOrbs)) {
+  if (given(orbs_option)) {
     auto parsed = aspects::parse_orbs(orbs);
     if (const std::string* error = std::get_if<std::string>(&parsed)) {
       return UsageError{"opcja --orbs: " + *error};
