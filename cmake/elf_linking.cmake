@@ -15,7 +15,9 @@ endif()
 include(CheckLinkerFlag)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -Wl,-z,relro -Wl,-z,now)
-check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" HOUSES_PACKED_RELOCATIONS)
+# A linker that does not pack for its target only warns that it ignores the
+# option: asked with warnings fatal, it says no.
+check_linker_flag(CXX "-Wl,--fatal-warnings,-z,pack-relative-relocs" HOUSES_PACKED_RELOCATIONS)
 if(HOUSES_PACKED_RELOCATIONS)
   add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
