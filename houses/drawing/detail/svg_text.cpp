@@ -73,9 +73,24 @@ void append_escaped(std::string& out, std::string_view text) {
   out.append(text.substr(kept));
 }
 
+namespace {
+
+// ` name="value"` at `at` (room for the name and text::kMaxFixedLength
+// more); the end of it.
+char* put_attribute(char* at, std::string_view name, double value) {
+  *at++ = ' ';
+  at = std::copy(name.begin(), name.end(), at);
+  *at++ = '=';
+  *at++ = '"';
+  at = write_number(at, value);
+  *at++ = '"';
+  return at;
+}
+
+}  // namespace
+
 void append_attribute(std::string& out, std::string_view name, double value) {
-  // ` name="` and `"` around the number, appended at once: the wheel has
-  // thousands of these.
+  // Appended at once: the wheel has thousands of these.
   constexpr std::size_t kShortName = 16;
   if (name.size() > kShortName) {
     out.push_back(' ');
@@ -86,34 +101,14 @@ void append_attribute(std::string& out, std::string_view name, double value) {
     return;
   }
   char attribute[kShortName + 3 + text::kMaxFixedLength + 1];
-  char* p = attribute;
-  *p++ = ' ';
-  p = std::copy(name.begin(), name.end(), p);
-  *p++ = '=';
-  *p++ = '"';
-  p = write_number(p, value);
-  *p++ = '"';
-  out.append(attribute, static_cast<std::size_t>(p - attribute));
+  out.append(attribute,
+             static_cast<std::size_t>(put_attribute(attribute, name, value) - attribute));
 }
 
 namespace {
 
-// Room for one numeric attribute written by put_attribute.
+// Room for one numeric attribute of the elements below.
 constexpr std::size_t kAttributeRoom = 8 + text::kMaxFixedLength;
-
-// ` name="value"` at `at`; the end of it. The name is a literal, so that
-// its copy is a few moves.
-template <std::size_t N>
-char* put_attribute(char* at, const char (&name)[N], double value) {
-  *at++ = ' ';
-  std::memcpy(at, name, N - 1);
-  at += N - 1;
-  *at++ = '=';
-  *at++ = '"';
-  at = write_number(at, value);
-  *at++ = '"';
-  return at;
-}
 
 template <std::size_t N>
 char* put(char* at, const char (&literal)[N]) {
