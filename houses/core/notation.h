@@ -2,6 +2,7 @@
 // tenths of a minute; a time as hours, minutes and seconds.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -10,6 +11,26 @@ namespace houses {
 // Two-letter abbreviations of the signs, index 0 (Aries) to 11 (Pisces).
 std::string_view sign_bare(int j);    // "Ar" ... "Pi"
 std::string_view sign_spaced(int j);  // " Ar " ... " Pi "
+
+namespace detail {
+
+// floor(600 * f) for a fraction 0 <= f < 1, exactly: with f = M * 2^e and M
+// below 2^53, 600 * M stays below 2^63, so the product needs no rounding.
+// It equals the count of tenths that the exact extended-precision steps
+// "minutes = (x - h) * 60, tenths = (minutes - m) * 10" give.
+inline std::uint64_t tenths_of_minutes(double f) {
+  const auto bits = std::bit_cast<std::uint64_t>(f);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t M = bits & ((std::uint64_t{1} << 52) - 1);
+  int shift = 1074;  // f = M * 2^-shift
+  if (biased != 0) {
+    M |= std::uint64_t{1} << 52;
+    shift = 1075 - biased;
+  }
+  return shift >= 64 ? 0 : (600 * M) >> shift;
+}
+
+}  // namespace detail
 
 enum class Minutes { kTruncated, kRounded };
 
@@ -26,7 +47,29 @@ struct ZodiacalForm {
 // truncated form cuts the tenths; the rounded form raises the minute for
 // tenths 5 to 9, carrying into degrees and signs (359 deg 59.5' or more is
 // 0 deg 0' Aries; so is a longitude of exactly 360).
-ZodiacalForm zodiacal_form(double x, Minutes minutes);
+inline ZodiacalForm zodiacal_form(double x, Minutes minutes) {
+  if (!(x >= 0 && x <= 360)) return {false, 0, 0, 0, 0};
+  // x - h is exact, and so is every product after it: a value just below a
+  // whole minute stays below it.
+  // For x in [0, 360] truncation is floor.
+  auto h = static_cast<std::int16_t>(x);
+  const std::uint64_t tenths = detail::tenths_of_minutes(x - h);
+  auto m = static_cast<std::int16_t>(tenths / 10);
+  auto s1 = static_cast<std::int16_t>(tenths % 10);
+  if (minutes == Minutes::kRounded && s1 >= 5) {
+    if (++m == 60) {
+      m = 0;
+      ++h;
+    }
+  }
+  // Whole signs of 30 degrees (h is not negative here).
+  auto j = static_cast<std::int16_t>(h / 30);
+  h = static_cast<std::int16_t>(h % 30);
+  // A full circle (rounded up to it, or a longitude of exactly 360 that a
+  // last-bit rounding can give) is 0 degrees Aries.
+  if (j == 12) j = 0;
+  return {true, j, h, m, s1};
+}
 
 struct ClockForm {
   bool defined;    // false for a negative time, one of 32768 hours or more, or not a number

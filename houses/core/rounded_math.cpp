@@ -248,6 +248,7 @@ double atan_positive(double x) {
 double asin_positive(double a) {
   if (a == 1) return static_cast<double>(kHalfPi.hi);
   double result;
+  if (detail::fast::asin(a, result)) return result;
   {
     const ext s = houses::sqrt((1 - ext{a}) * (1 + ext{a}));
     const ext y = a <= s ? atan_kernel(a / s) : kHalfPi.hi - atan_kernel(s / a);

@@ -4,8 +4,8 @@
 // last bit (and one C library picks a different code path by processor),
 // while the files the programs write are compared byte for byte.
 //
-// sin, cos and tan of arguments below 65536, and atan of arguments below
-// 2^53, first try a fast path in double-double arithmetic
+// sin, cos and tan of arguments below 65536, atan of arguments below 2^53,
+// and asin, first try a fast path in double-double arithmetic
 // (core/detail/fast_paths.h), which settles nearly every argument.
 // Otherwise each value is computed in x87 extended precision and rounded
 // when its error bound leaves no doubt about the nearest double; otherwise

@@ -181,6 +181,14 @@ std::vector<double> hard_inverse_arguments(bool asin) {
     double x = 1.0;
     for (int i = 0; i < 20000; ++i) xs.push_back(x = std::nextafter(x, 0.0));
     add_neighbours(xs, std::sqrt(0.5), 100);  // where the two ratios meet
+    // The fast path takes atan of t = a / sqrt(1 - a^2), or of 1 / t above
+    // 8: the arguments where t or 1 / t meets a point j/64 of its table or
+    // a midpoint between two, and where it changes from one to the other.
+    for (int j = 1; j <= 1024; ++j) {
+      const double t = j / 128.0;
+      add_neighbours(xs, t / std::sqrt(1 + t * t), 3);
+      if (j <= 16) add_neighbours(xs, 1 / std::sqrt(1 + t * t), 3);
+    }
   } else {
     add_neighbours(xs, std::numeric_limits<double>::max(), 3);
     xs.push_back(std::numeric_limits<double>::infinity());

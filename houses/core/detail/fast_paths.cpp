@@ -20,6 +20,7 @@ bool cos(double x, double& result);
 bool tan(double x, double& result);
 bool sincos(double x, double& sine, double& cosine);
 bool atan(double x, double& result);
+bool asin(double x, double& result);
 void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
@@ -83,6 +84,7 @@ struct Kernels {
   bool (*tan)(double, double&);
   bool (*sincos)(double, double&, double&);
   bool (*atan)(double, double&);
+  bool (*asin)(double, double&);
 };
 
 struct BatchKernels {
@@ -99,10 +101,12 @@ const Kernels& kernels() {
   static const Kernels chosen = [] {
 #if defined(__x86_64__)
     if (processor_has_fma() && std::getenv("HOUSES_FAST_GENERIC") == nullptr) {
-      return Kernels{fused::sin, fused::cos, fused::tan, fused::sincos, fused::atan};
+      return Kernels{fused::sin, fused::cos, fused::tan, fused::sincos, fused::atan,
+                     fused::asin};
     }
 #endif
-    return Kernels{generic::sin, generic::cos, generic::tan, generic::sincos, generic::atan};
+    return Kernels{generic::sin, generic::cos, generic::tan, generic::sincos, generic::atan,
+                   generic::asin};
   }();
   return chosen;
 }
@@ -133,6 +137,7 @@ bool cos(double x, double& result) { return kernels().cos(x, result); }
 bool tan(double x, double& result) { return kernels().tan(x, result); }
 bool sincos(double x, double& sine, double& cosine) { return kernels().sincos(x, sine, cosine); }
 bool atan(double x, double& result) { return kernels().atan(x, result); }
+bool asin(double x, double& result) { return kernels().asin(x, result); }
 
 void sin_each(const double* x, double* y, int n) { batch_kernels().sin(x, y, n); }
 void cos_each(const double* x, double* y, int n) { batch_kernels().cos(x, y, n); }

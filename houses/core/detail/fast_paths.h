@@ -3,7 +3,7 @@
 // about 106 bits, with a table of the sine at 512 points of the circle, or
 // of atan at 513 points of [0, 8]) and gives a result only when its error
 // bound proves that result to be the correctly rounded double; otherwise it
-// says so and the extended-precision code decides. (asin has none.)
+// says so and the extended-precision code decides.
 //
 // Plain double arithmetic throughout (no extended precision, no fused
 // multiply-add: products are split by Dekker's method), so that a fast path
@@ -31,6 +31,8 @@ bool tan(double x, double& result);
 bool sincos(double x, double& sine, double& cosine);
 // For 0 <= x; false for x from 2^53 as well.
 bool atan(double x, double& result);
+// For 0 <= x <= 1; false for 0 and 1 as well.
+bool asin(double x, double& result);
 
 // The same for n arguments of either sign at once (on x86-64 with AVX2, four
 // at a time in vector registers, each lane computing what the scalar kernel
