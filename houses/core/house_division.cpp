@@ -222,40 +222,46 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   }
   const auto count = static_cast<std::size_t>(points);
   rounded::tan(std::span(bs, count), std::span(tan_b, count));  // the same in substeps 1 and 4
-  for (int p = 0; p < points; ++p) {
-    w[p] = static_cast<double>(ext{tan_b[p]} * cosALFA[p / M]);
+  // (Point p is the j-th of latitude k: the loops count both, without a
+  // division of p by M for each.)
+  for (int k = 0, p = 0; k < n; ++k) {
+    for (int j = 0; j < M; ++j, ++p) w[p] = static_cast<double>(ext{tan_b[p]} * cosALFA[k]);
   }
   together(rounded::atan, w, points);
-  for (int p = 0; p < points; ++p) {
-    double a1 = w[p];
-    if (a1 < 0 && bs[p] > 0) a1 = plus(a1, kPi);
-    ra[p] = ext{a1} + z[p / M];  // right ascension of the point, the same sum throughout
-    w[p] = static_cast<double>(ra[p]);
+  for (int k = 0, p = 0; k < n; ++k) {
+    for (int j = 0; j < M; ++j, ++p) {
+      double a1 = w[p];
+      if (a1 < 0 && bs[p] > 0) a1 = plus(a1, kPi);
+      ra[p] = ext{a1} + z[k];  // right ascension of the point, the same sum throughout
+      w[p] = static_cast<double>(ra[p]);
+    }
   }
   together(rounded::tan, w, points);
   for (int p = 0; p < points; ++p) w[p] = static_cast<double>(ext{w[p]} / cosE);
   together(rounded::atan, w, points);
-  for (int p = 0; p < points; ++p) {
-    double Dl = w[p];
-    if (ra[p] < kPi && Dl < 0) Dl = plus(Dl, kPi);
-    if (bs[p] > kPi && tan_b[p] > 0) Dl = plus(Dl, kPi);
-    if (ra[p] > kPi) {
-      if (Dl < 0) Dl = plus(Dl, kPi);
-      Dl = plus(Dl, kPi);
-    }
-    const double point = degrees_from_radians(Dl);
-
-    // Each half circle in its place, the other half 180 degrees on.
-    double zmienna = plus(point, 180);
-    if (zmienna >= 360) zmienna = minus(zmienna, 360);
-    const int k = p / M, i = p % M * every;
+  for (int k = 0, p = 0; k < n; ++k) {
     double* out = domy.data() + 2 * N * k;
-    if (divisions[k].half_turn == 0) {
-      out[N + i] = point;
-      out[i] = zmienna;
-    } else {
-      out[i] = point;
-      out[N + i] = zmienna;
+    for (int j = 0; j < M; ++j, ++p) {
+      double Dl = w[p];
+      if (ra[p] < kPi && Dl < 0) Dl = plus(Dl, kPi);
+      if (bs[p] > kPi && tan_b[p] > 0) Dl = plus(Dl, kPi);
+      if (ra[p] > kPi) {
+        if (Dl < 0) Dl = plus(Dl, kPi);
+        Dl = plus(Dl, kPi);
+      }
+      const double point = degrees_from_radians(Dl);
+
+      // Each half circle in its place, the other half 180 degrees on.
+      double zmienna = plus(point, 180);
+      if (zmienna >= 360) zmienna = minus(zmienna, 360);
+      const int i = j * every;
+      if (divisions[k].half_turn == 0) {
+        out[N + i] = point;
+        out[i] = zmienna;
+      } else {
+        out[i] = point;
+        out[N + i] = zmienna;
+      }
     }
   }
 }
