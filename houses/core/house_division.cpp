@@ -107,12 +107,8 @@ namespace {
 // cannot grow its stack, and would end without its message).
 constexpr int kBlock = 12;
 
-// f applied to each of the first n values, in place.
-void each(double (*f)(double), double* values, int n) {
-  for (int k = 0; k < n; ++k) values[k] = f(values[k]);
-}
-
-// The same with the form of f that takes many arguments at once.
+// f applied to each of the first n values, in place, by the form of f that
+// takes many arguments at once.
 void together(void (*f)(std::span<const double>, std::span<double>), double* values, int n) {
   double results[kMaxPoints];
   f(std::span(values, static_cast<std::size_t>(n)),
@@ -162,7 +158,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   // BETA: arc of the horizon from the descendant to the meridian.
   together(rounded::sin, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{v[k]} * start[k]->sinFI);
-  each(rounded::asin, v, n);
+  together(rounded::asin, v, n);
   for (int k = 0; k < n; ++k) {
     if (v[k] < 0) v[k] = plus(v[k], kPi);
   }
@@ -185,7 +181,7 @@ void divide_block(const RamcTerms& at_ramc, std::span<const LatitudeTerms> latit
   // the meridian and its right ascension z.
   together(rounded::sin, v, n);
   for (int k = 0; k < n; ++k) v[k] = static_cast<double>(ext{latitudes[k].sin_szer} / v[k]);
-  each(rounded::asin, v, n);
+  together(rounded::asin, v, n);
   together(rounded::cos, v, n);
   double cosALFA[kBlock];
   for (int k = 0; k < n; ++k) {

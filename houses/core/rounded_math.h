@@ -44,12 +44,14 @@ double atan2(double y, double x);
 // cos of one angle take both).
 void sincos(double x, double& sine, double& cosine);
 
-// y[k] = sin(x[k]), cos(x[k]), tan(x[k]), atan(x[k]) for every k, the same
-// doubles, many arguments at once (the fast paths take four at a time where
-// the processor can). x and y have the same size and do not overlap.
+// y[k] = sin(x[k]), cos(x[k]), tan(x[k]), atan(x[k]), asin(x[k]) for every
+// k, the same doubles, many arguments at once (the fast paths take four at a
+// time where the processor can). x and y have the same size and do not
+// overlap.
 void sin(std::span<const double> x, std::span<double> y);
 void cos(std::span<const double> x, std::span<double> y);
 void tan(std::span<const double> x, std::span<double> y);
 void atan(std::span<const double> x, std::span<double> y);
+void asin(std::span<const double> x, std::span<double> y);
 
 }  // namespace houses::rounded

@@ -1,5 +1,5 @@
-// sin, cos, tan and atan of many arguments: the fast paths over all of them, then
-// one call of the function for each argument they leave in doubt.
+// sin, cos, tan, atan and asin of many arguments: the fast paths over all of
+// them, then one call of the function for each argument they leave in doubt.
 #include <cassert>
 #include <cmath>
 
@@ -31,6 +31,9 @@ void tan(std::span<const double> x, std::span<double> y) {
 }
 void atan(std::span<const double> x, std::span<double> y) {
   each(detail::fast::atan_each, atan, x, y);
+}
+void asin(std::span<const double> x, std::span<double> y) {
+  each(detail::fast::asin_each, asin, x, y);
 }
 
 }  // namespace houses::rounded

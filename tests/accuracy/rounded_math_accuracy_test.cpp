@@ -38,7 +38,7 @@ const Function kSin = {"sin", rounded::sin, mpfr_sin, rounded::sin};
 const Function kCos = {"cos", rounded::cos, mpfr_cos, rounded::cos};
 const Function kTan = {"tan", rounded::tan, mpfr_tan, rounded::tan};
 const Function kAtan = {"atan", rounded::atan, mpfr_atan, rounded::atan};
-const Function kAsin = {"asin", rounded::asin, mpfr_asin};
+const Function kAsin = {"asin", rounded::asin, mpfr_asin, rounded::asin};
 // sincos's two values, each against its own function.
 double sine_of_sincos(double x) {
   double s, c;
@@ -101,6 +101,13 @@ std::vector<double> uniform(double low, double high, std::uint64_t seed) {
   std::uniform_real_distribution<double> distribution(low, high);
   std::vector<double> xs(static_cast<std::size_t>(random_count()));
   for (double& x : xs) x = distribution(generator);
+  return xs;
+}
+
+// Magnitudes 2^low to 2^high with every exponent as likely, either sign.
+std::vector<double> exponent_uniform(double low, double high, std::uint64_t seed) {
+  std::vector<double> xs = uniform(low, high, seed);
+  for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = (k % 2 == 0 ? 1 : -1) * std::exp2(xs[k]);
   return xs;
 }
 
@@ -333,6 +340,8 @@ TEST(RoundedMathAccuracy, RandomArgumentsBeyondTheDivisionsRanges) {
   EXPECT_TRUE(all_nearest(kSincosSin, uniform(-70000, 70000, 14)));
   EXPECT_TRUE(all_nearest(kSincosCos, uniform(-70000, 70000, 15)));
   EXPECT_TRUE(all_nearest(kAtan, uniform(-100, 100, 9)));
+  // Up to where atan's fast path stops, and past it.
+  EXPECT_TRUE(all_nearest(kAtan, exponent_uniform(3, 56, 16)));
 }
 
 TEST(RoundedMathAccuracy, HardArguments) {

@@ -25,6 +25,7 @@ void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
 void atan_each(const double* x, double* y, int n);
+void asin_each(const double* x, double* y, int n);
 }  // namespace fused
 #endif
 #if defined(HOUSES_FAST_WIDE)
@@ -34,6 +35,7 @@ void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
 void atan_each(const double* x, double* y, int n);
+void asin_each(const double* x, double* y, int n);
 }  // namespace wide
 #endif
 
@@ -92,6 +94,7 @@ struct BatchKernels {
   void (*cos)(const double*, double*, int);
   void (*tan)(const double*, double*, int);
   void (*atan)(const double*, double*, int);
+  void (*asin)(const double*, double*, int);
 };
 
 // Chosen once: the fused build where the processor has fused multiply-add,
@@ -118,14 +121,16 @@ const BatchKernels& batch_kernels() {
     if (kernels().sin == fused::sin) {
 #if defined(HOUSES_FAST_WIDE)
       if (processor_has_avx2()) {
-        return BatchKernels{wide::sin_each, wide::cos_each, wide::tan_each, wide::atan_each};
+        return BatchKernels{wide::sin_each, wide::cos_each, wide::tan_each, wide::atan_each,
+                            wide::asin_each};
       }
 #endif
-      return BatchKernels{fused::sin_each, fused::cos_each, fused::tan_each, fused::atan_each};
+      return BatchKernels{fused::sin_each, fused::cos_each, fused::tan_each, fused::atan_each,
+                          fused::asin_each};
     }
 #endif
-    return BatchKernels{generic::sin_each, generic::cos_each, generic::tan_each,
-                        generic::atan_each};
+    return BatchKernels{generic::sin_each, generic::cos_each, generic::tan_each, generic::atan_each,
+                        generic::asin_each};
   }();
   return chosen;
 }
@@ -143,5 +148,6 @@ void sin_each(const double* x, double* y, int n) { batch_kernels().sin(x, y, n);
 void cos_each(const double* x, double* y, int n) { batch_kernels().cos(x, y, n); }
 void tan_each(const double* x, double* y, int n) { batch_kernels().tan(x, y, n); }
 void atan_each(const double* x, double* y, int n) { batch_kernels().atan(x, y, n); }
+void asin_each(const double* x, double* y, int n) { batch_kernels().asin(x, y, n); }
 
 }  // namespace houses::detail::fast

@@ -38,10 +38,12 @@ bool asin(double x, double& result);
 // at a time in vector registers, each lane computing what the scalar kernel
 // computes): y[k] is the correctly rounded function of x[k], or a NaN where
 // the fast path leaves x[k] to the slow one (in doubt, |x[k]| below 2^-28 or
-// from 65536, or not finite). x and y do not overlap.
+// from 65536, from 2^53 for atan, from 1 for asin, or not finite). x and y
+// do not overlap.
 void sin_each(const double* x, double* y, int n);
 void cos_each(const double* x, double* y, int n);
 void tan_each(const double* x, double* y, int n);
 void atan_each(const double* x, double* y, int n);
+void asin_each(const double* x, double* y, int n);
 
 }  // namespace houses::detail::fast

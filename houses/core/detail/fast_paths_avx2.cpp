@@ -1,6 +1,7 @@
-// The fast paths of sin, cos, tan and atan four arguments at a time, in AVX2
-// registers with fused multiply-add (this file is compiled with -mavx2 -mfma
-// on x86-64; fast_paths.cpp calls it only where the processor has both).
+// The fast paths of sin, cos, tan, atan and asin four arguments at a time,
+// in AVX2 registers with fused multiply-add (this file is compiled with
+// -mavx2 -mfma on x86-64; fast_paths.cpp calls it only where the processor
+// has both).
 //
 // Every lane makes exactly the operations of the scalar kernels in
 // fast_kernels.inc, in the same order, each rounded once as there (the
@@ -156,29 +157,115 @@ V four(V x) {
 
 constexpr double kAtanBound = 0x1p-64;
 
+inline V pick(V where, V then, V otherwise) { return _mm256_blendv_pd(otherwise, then, where); }
+inline Dd pick(V where, Dd then, Dd otherwise) {
+  return {pick(where, then.hi, otherwise.hi), pick(where, then.lo, otherwise.lo)};
+}
+
+// u^3 (-1/3 + z (1/5 + z (-1/7 + z/9))), z = u^2, from u's high part.
+inline V atan_tail(V u) {
+  const V z = mul(u, u);
+  return mul(
+      mul(u, z),
+      add(all(-0x1.5555555555555p-2),
+          mul(z, add(all(0x1.999999999999ap-3),
+                     mul(z, add(all(-0x1.2492492492492p-3), mul(z, all(0x1.c71c71c71c71cp-4))))))));
+}
+
+// atan c + u + tail (c = j/64, the table's pair), or pi/2 less it in the
+// lanes of `far`, before the rounding test; the far sum is made only when
+// some lane needs it.
+inline Dd atan_sum(__m128i j, Dd u, V far, bool any_far) {
+  const V tail = atan_tail(u.hi);
+  const Dd table = table_pairs(kAtanOfSixtyFourths, _mm256_cvtepi32_epi64(j));
+  const Dd s = two_sum(table.hi, u.hi);
+  const Dd near = {s.hi, add(add(add(table.lo, u.lo), tail), s.lo)};
+  if (!any_far) return near;
+  const Dd first = two_sum(all(kHalfPi.hi), negated(table.hi));
+  const Dd second = two_sum(first.hi, negated(u.hi));
+  const V low = add(add(sub(sub(sub(all(kHalfPi.lo), table.lo), u.lo), tail), first.lo), second.lo);
+  return pick(far, Dd{second.hi, low}, near);
+}
+
+// Up to 8 from x itself, above 8 from y = 1/x as a pair: the lanes of each
+// side make their own side's operations, and where both sides differ only
+// in their operands (the table point, its product and difference) one
+// instruction serves both.
 V four_atan(V x) {
   const V a = magnitude(x);
   V settled = _mm256_and_pd(_mm256_cmp_pd(a, all(0x1p-28), _CMP_GE_OQ),
-                            _mm256_cmp_pd(a, all(8.0), _CMP_LE_OQ));
-  // Lanes above 8 (or NaN) take the table's last point, and are turned back.
-  const V t = _mm256_min_pd(a, all(8.0));
+                            _mm256_cmp_pd(a, all(0x1p53), _CMP_LT_OQ));
+  const V far = _mm256_cmp_pd(a, all(8.0), _CMP_GT_OQ);
+  const bool any_far = _mm256_movemask_pd(_mm256_and_pd(far, settled)) != 0;
+  V t = a;
+  Dd y = {a, _mm256_setzero_pd()};
+  if (any_far) {
+    const V q = quotient(all(1.0), a);
+    const Dd qx = two_product(q, a);
+    y = quick_two_sum(q, quotient(sub(sub(all(1.0), qx.hi), qx.lo), a));
+    t = pick(far, y.hi, a);
+  }
+  // A NaN lane takes the table's last point, and is turned back.
+  t = _mm256_min_pd(t, all(8.0));
   const __m128i j = _mm256_cvttpd_epi32(add(mul(all(64.0), t), all(0.5)));
   const V c = quotient(_mm256_cvtepi32_pd(j), all(64.0));
   const Dd p = two_product(t, c);
   const Dd one_plus = two_sum(all(1.0), p.hi);
-  const Dd u = divide(two_sum(t, negated(c)), quick_two_sum(one_plus.hi, add(one_plus.lo, p.lo)));
-  const V z = mul(u.hi, u.hi);
-  const V tail = mul(
-      mul(u.hi, z),
-      add(all(-0x1.5555555555555p-2),
-          mul(z, add(all(0x1.999999999999ap-3),
-                     mul(z, add(all(-0x1.2492492492492p-3), mul(z, all(0x1.c71c71c71c71cp-4))))))));
-  const Dd table = table_pairs(kAtanOfSixtyFourths, _mm256_cvtepi32_epi64(j));
-  const Dd s = two_sum(table.hi, u.hi);
-  const V low = add(add(add(table.lo, u.lo), tail), s.lo);
-  V y = round_if_certain({s.hi, low}, kAtanBound, settled);
-  y = _mm256_xor_pd(y, _mm256_and_pd(x, all(-0.0)));  // atan is odd
-  return _mm256_blendv_pd(all(std::numeric_limits<double>::quiet_NaN()), y, settled);
+  const Dd difference = two_sum(t, negated(c));
+  Dd numerator = difference;
+  Dd denominator = quick_two_sum(one_plus.hi, add(one_plus.lo, p.lo));
+  if (any_far) {
+    numerator = pick(far, quick_two_sum(difference.hi, add(difference.lo, y.lo)), numerator);
+    denominator = pick(far, quick_two_sum(one_plus.hi, add(one_plus.lo, add(p.lo, mul(y.lo, c)))),
+                       denominator);
+  }
+  const Dd u = divide(numerator, denominator);
+  V result = round_if_certain(atan_sum(j, u, far, any_far), kAtanBound, settled);
+  result = _mm256_xor_pd(result, _mm256_and_pd(x, all(-0.0)));  // atan is odd
+  return _mm256_blendv_pd(all(std::numeric_limits<double>::quiet_NaN()), result, settled);
+}
+
+// asin a as atan t, t = a / s with s = sqrt((1 - a)(1 + a)) as a pair, by
+// the table point nearest t, or nearest 1 / t where a > 8 s (the quotient
+// never formed): both sides' numerators and denominators are sums of the
+// same products with the operands exchanged, taken by one instruction with
+// each lane's own operands; their low parts differ, and are both made where
+// some lane needs the far side.
+V four_asin(V x) {
+  const V a = magnitude(x);
+  V settled = _mm256_and_pd(_mm256_cmp_pd(a, all(0x1p-28), _CMP_GE_OQ),
+                            _mm256_cmp_pd(a, all(1.0), _CMP_LT_OQ));
+  const Dd below = two_sum(all(1.0), negated(a));
+  const Dd above = two_sum(all(1.0), a);
+  const Dd square = two_product(below.hi, above.hi);
+  const Dd d = quick_two_sum(square.hi,
+                             add(square.lo, add(mul(below.hi, above.lo), mul(below.lo, above.hi))));
+  const V r = _mm256_sqrt_pd(d.hi);
+  const Dd rr = two_product(r, r);
+  const Dd s =
+      quick_two_sum(r, quotient(add(sub(sub(d.hi, rr.hi), rr.lo), d.lo), mul(all(2.0), r)));
+  const V far = _mm256_cmp_pd(a, mul(all(8.0), r), _CMP_NLE_UQ);
+  const bool any_far = _mm256_movemask_pd(_mm256_and_pd(far, settled)) != 0;
+  // A NaN lane takes the table's last point, and is turned back.
+  const V ratio = _mm256_min_pd(quotient(pick(far, r, a), pick(far, a, r)), all(8.0));
+  const __m128i j = _mm256_cvttpd_epi32(add(mul(all(64.0), ratio), all(0.5)));
+  const V c = quotient(_mm256_cvtepi32_pd(j), all(64.0));
+  const Dd cs = two_product(c, s.hi);
+  const Dd ca = two_product(c, a);
+  const Dd numerator = two_sum(pick(far, s.hi, a), negated(pick(far, ca.hi, cs.hi)));
+  const Dd denominator = two_sum(pick(far, a, s.hi), pick(far, cs.hi, ca.hi));
+  const V cs_low = add(cs.lo, mul(c, s.lo));
+  V numerator_low = sub(numerator.lo, cs_low);
+  V denominator_low = add(denominator.lo, add(s.lo, ca.lo));
+  if (any_far) {
+    numerator_low = pick(far, add(numerator.lo, sub(s.lo, ca.lo)), numerator_low);
+    denominator_low = pick(far, add(denominator.lo, cs_low), denominator_low);
+  }
+  const Dd u = divide(quick_two_sum(numerator.hi, numerator_low),
+                      quick_two_sum(denominator.hi, denominator_low));
+  V result = round_if_certain(atan_sum(j, u, far, any_far), kAtanBound, settled);
+  result = _mm256_xor_pd(result, _mm256_and_pd(x, all(-0.0)));  // asin is odd
+  return _mm256_blendv_pd(all(std::numeric_limits<double>::quiet_NaN()), result, settled);
 }
 
 template <V (*four)(V)>
@@ -199,5 +286,6 @@ void sin_each(const double* x, double* y, int n) { each<four<Trig::sine>>(x, y, 
 void cos_each(const double* x, double* y, int n) { each<four<Trig::cosine>>(x, y, n); }
 void tan_each(const double* x, double* y, int n) { each<four<Trig::tangent>>(x, y, n); }
 void atan_each(const double* x, double* y, int n) { each<four_atan>(x, y, n); }
+void asin_each(const double* x, double* y, int n) { each<four_asin>(x, y, n); }
 
 }  // namespace houses::detail::fast::wide
