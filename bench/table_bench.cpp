@@ -17,6 +17,7 @@
 #include "latsheet/grid.h"
 #include "latsheet/options.h"
 #include "latsheet/section.h"
+#include "latsheet/table_format.h"
 #include "latsheet/table_run.h"
 #include "process/available_cores.h"
 
@@ -90,6 +91,33 @@ void BM_TableDivisionsOneCallEach(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TableDivisionsOneCallEach)->Unit(benchmark::kMillisecond);
+
+// The default table's sections in one form, their divisions computed once
+// beforehand: what the writer alone costs, per table.
+void BM_TableFormsOnly(benchmark::State& state) {
+  const auto format = static_cast<latsheet::Format>(state.range(0));
+  const latsheet::Grid grid = latsheet::default_grid();
+  const std::vector<LatitudeTerms> rows = latsheet::row_terms(grid);
+  std::vector<latsheet::Section> sections(static_cast<std::size_t>(grid.ramc.count()));
+  for (int s = 0; s < grid.ramc.count(); ++s) {
+    latsheet::compute_section(grid, rows, static_cast<std::int16_t>(grid.ramc.at(s)),
+                              sections[static_cast<std::size_t>(s)]);
+  }
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+      latsheet::append_table_section(out, format, sections[s], s == 0);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_TableFormsOnly)
+    ->ArgName("format")
+    ->DenseRange(static_cast<int>(latsheet::Format::kText),
+                 static_cast<int>(latsheet::Format::kJson))
+    ->Unit(benchmark::kMicrosecond);
 
 using bench::CountingSink;
 

@@ -20,7 +20,7 @@ set(unit_portable_sources
   drawing/label_spread_test.cpp drawing/wheel_geometry_test.cpp drawing/wheel_text_test.cpp
   files/csv_reader_test.cpp files/text_stream_test.cpp
   latsheet/latsheet_formats_test.cpp latsheet/latsheet_hemispheres_test.cpp
-  latsheet/latsheet_options_test.cpp latsheet/latsheet_threads_test.cpp
+  latsheet/latsheet_options_test.cpp latsheet/latsheet_threads_test.cpp latsheet/text_writer_test.cpp
   planets/planets_delta_t_test.cpp planets/planets_earth_test.cpp planets/planets_erfa_math_test.cpp
   planets/planets_placement_test.cpp
   planets/planets_positions_test.cpp

@@ -9,17 +9,10 @@
 namespace houses {
 namespace {
 
-constexpr std::string_view kSignsSpaced[12] = {" Ar ", " Ta ", " Ge ", " Cn ", " Le ", " Vi ",
-                                               " Li ", " Sc ", " Sg ", " Cp ", " Aq ", " Pi "};
-
 // Minutes and seconds of time are scaled by this 4-byte constant.
 constexpr float kSixty = 60.0f;
 
 }  // namespace
-
-std::string_view sign_spaced(int j) { return kSignsSpaced[j]; }
-std::string_view sign_bare(int j) { return kSignsSpaced[j].substr(1, 2); }
-
 
 ClockForm clock_form(double t) {
   if (!(t >= 0 && t < 32768)) return {false, 0, 0, 0};

@@ -8,18 +8,26 @@
 
 namespace houses {
 
+namespace detail {
+
+inline constexpr std::string_view kSignsSpaced[12] = {
+    " Ar ", " Ta ", " Ge ", " Cn ", " Le ", " Vi ", " Li ", " Sc ", " Sg ", " Cp ", " Aq ", " Pi "};
+
+}  // namespace detail
+
 // Two-letter abbreviations of the signs, index 0 (Aries) to 11 (Pisces).
-std::string_view sign_bare(int j);    // "Ar" ... "Pi"
-std::string_view sign_spaced(int j);  // " Ar " ... " Pi "
+constexpr std::string_view sign_spaced(int j) { return detail::kSignsSpaced[j]; }    // " Ar " ...
+constexpr std::string_view sign_bare(int j) { return sign_spaced(j).substr(1, 2); }  // "Ar" ...
 
 namespace detail {
 
 // floor(600 * f) for a fraction 0 <= f < 1, exactly: with f = M * 2^e and M
 // below 2^53, 600 * M stays below 2^63, so the product needs no rounding.
 // It equals the count of tenths that the exact extended-precision steps
-// "minutes = (x - h) * 60, tenths = (minutes - m) * 10" give.
+// "minutes = (x - h) * 60, tenths = (minutes - m) * 10" give. A fraction of
+// -0 (from a longitude of -0) is 0.
 inline std::uint64_t tenths_of_minutes(double f) {
-  const auto bits = std::bit_cast<std::uint64_t>(f);
+  const auto bits = std::bit_cast<std::uint64_t>(f) & ~(std::uint64_t{1} << 63);
   const int biased = static_cast<int>(bits >> 52);
   std::uint64_t M = bits & ((std::uint64_t{1} << 52) - 1);
   int shift = 1074;  // f = M * 2^-shift
@@ -69,6 +77,22 @@ inline ZodiacalForm zodiacal_form(double x, Minutes minutes) {
   // last-bit rounding can give) is 0 degrees Aries.
   if (j == 12) j = 0;
   return {true, j, h, m, s1};
+}
+
+// The longitude 0 <= x <= 360 in whole minutes of arc, rounded as the rounded
+// form rounds them: floor(60 x + 1/2), exactly, 0 to 21600 (21600 only from
+// 359 deg 59.5' on, the full circle that the rounded form writes as 0 Aries).
+// With x = M * 2^-s, 60 x + 1/2 = (120 M + 2^s) / 2^(s + 1): for x from 2^-10
+// on, s is at most 62 and the numerator below 2^63, so no step rounds; a
+// smaller x (s held at 62) gives a numerator below 2^63 again, and 0, as
+// 60 x + 1/2 < 1 does. A longitude of -0 is 0.
+inline std::uint32_t rounded_minutes(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t M =
+      (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{biased != 0} << 52);
+  const int shift = biased < 1075 - 62 ? 62 : 1075 - biased;
+  return static_cast<std::uint32_t>((120 * M + (std::uint64_t{1} << shift)) >> (shift + 1));
 }
 
 struct ClockForm {

@@ -32,9 +32,9 @@ void put_right(char* at, int width, int value) {
   std::memcpy(at + padding, digits, static_cast<std::size_t>(length));
 }
 
-// A number 0..99 right-aligned in two characters: the cells' degrees and
-// minutes, laid out in place 220,000 times per table.
-void put_two(char* at, int value) {
+// A number 0..99 right-aligned in two characters: a row's latitude, and the
+// cells' degrees and minutes in their tables.
+constexpr void put_two(char* at, int value) {
   at[0] = value >= 10 ? static_cast<char>('0' + value / 10) : ' ';
   at[1] = static_cast<char>('0' + value % 10);
 }
@@ -71,9 +71,67 @@ void append_heading(std::string& out, const Section& section) {
   out += kRuledLine;
 }
 
+// A cell's text for each whole degree of the circle, 0 to 360 (the full
+// circle is 0 Aries again): the degrees within the sign, right-aligned, and
+// the sign.
+struct DegreeText {
+  char digits[2];
+  char sign[2];
+};
+
+constexpr std::array<DegreeText, 361> kDegreeTexts = [] {
+  std::array<DegreeText, 361> texts{};
+  for (int d = 0; d <= 360; ++d) {
+    DegreeText& text = texts[static_cast<std::size_t>(d)];
+    put_two(text.digits, d % 30);
+    text.sign[0] = sign_bare(d / 30 % 12)[0];
+    text.sign[1] = sign_bare(d / 30 % 12)[1];
+  }
+  return texts;
+}();
+
+// Minutes 0 to 59, right-aligned in two characters.
+constexpr std::array<std::array<char, 2>, 60> kMinuteTexts = [] {
+  std::array<std::array<char, 2>, 60> texts{};
+  for (int m = 0; m < 60; ++m) put_two(texts[static_cast<std::size_t>(m)].data(), m);
+  return texts;
+}();
+
+using SignText = std::uint16_t;  // a sign's two letters, as they lie in memory
+
+// What a column remembers before its first sign and after an undefined cell:
+// no sign's letters.
+constexpr SignText kNoSign = 0;
+
+SignText sign_text(const char* letters) {
+  SignText text;
+  std::memcpy(&text, letters, sizeof text);
+  return text;
+}
+
+// A cell of 9 characters at `cell`. `last` is the sign last written in the
+// cell's column, which this one leaves blank if it is the same.
+void put_cell(char* cell, double x, SignText& last) {
+  if (!(x >= 0 && x <= 360)) {
+    std::memcpy(cell, "------ | ", 9);
+    last = kNoSign;
+    return;
+  }
+  const std::uint32_t minutes = rounded_minutes(x);
+  const DegreeText& degree = kDegreeTexts[minutes / 60];
+  const SignText sign = sign_text(degree.sign);
+  const SignText shown = sign == last ? sign_text("  ") : sign;
+  last = sign;
+  // Stored piece by piece: a cell put together in memory first and copied
+  // as one word would wait for its pieces' stores.
+  std::memcpy(cell, degree.digits, 2);
+  std::memcpy(cell + 2, &shown, 2);
+  std::memcpy(cell + 4, kMinuteTexts[minutes % 60].data(), 2);
+  std::memcpy(cell + 6, " | ", 3);
+}
+
 // A row: the latitude and five cells of 9 characters, written at `text`.
-// `znak` holds the sign last written in each column + 1, or 0 for none yet.
-void put_row(char* text, const Row& row, std::array<std::int16_t, 12>& znak) {
+void put_row(char* text, const Row& row, std::array<SignText, 5>& last) {
   if (row.szerokosc >= 0 && row.szerokosc < 100) {
     std::memcpy(text, "   ", 3);
     put_two(text + 3, row.szerokosc);
@@ -81,24 +139,8 @@ void put_row(char* text, const Row& row, std::array<std::int16_t, 12>& znak) {
     put_right(text, 5, row.szerokosc);
   }
   std::memcpy(text + 5, "st | ", 5);
-  char* cell = text + 10;
-  for (int i : kColumns) {
-    const ZodiacalForm cusp = zodiacal_form(row.domy[i], Minutes::kRounded);
-    if (!cusp.defined) {
-      std::memcpy(cell, "------ | ", 9);
-      znak[i] = 0;
-    } else {
-      put_two(cell, cusp.h);
-      if (znak[i] != cusp.j + 1) {
-        std::memcpy(cell + 2, sign_bare(cusp.j).data(), 2);
-        znak[i] = static_cast<std::int16_t>(cusp.j + 1);
-      } else {
-        std::memcpy(cell + 2, "  ", 2);
-      }
-      put_two(cell + 4, cusp.m);
-      std::memcpy(cell + 6, " | ", 3);
-    }
-    cell += 9;
+  for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+    put_cell(text + 10 + 9 * c, row.domy[kColumns[c]], last[c]);
   }
   std::memcpy(text + kRowLength, "\r\n", 2);
 }
@@ -115,11 +157,12 @@ void append_text_start(std::string& out, const Grid& grid) {
 void append_text_section(std::string& out, const Section& section) {
   append_heading(out, section);
   // The rows are laid out in place, in room made for all of them at once.
-  std::array<std::int16_t, 12> znak{};
+  std::array<SignText, 5> last;
+  last.fill(kNoSign);
   std::size_t at = out.size();
   out.resize(at + section.rows.size() * (kRowLength + 2));
   for (const Row& row : section.rows) {
-    put_row(out.data() + at, row, znak);
+    put_row(out.data() + at, row, last);
     at += kRowLength + 2;
   }
   out += kRuledLine;

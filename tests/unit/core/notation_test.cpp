@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "ext_testing.h"
+#include "longitude_edges.h"
 
 namespace houses {
 namespace {
@@ -31,6 +34,7 @@ TEST(ZodiacalForm, Boundaries) {
       {359.999, 11, 29, 59, 9, 0, 0, 0},
       {333.99, 11, 3, 59, 4, 11, 3, 59},
       {360.0, 0, 0, 0, 0, 0, 0, 0},  // the full circle is Aries again
+      {-0.0, 0, 0, 0, 0, 0, 0, 0},
   };
   for (const Longitude& c : cases) {
     const ZodiacalForm t = zodiacal_form(c.x, Minutes::kTruncated);
@@ -60,6 +64,29 @@ TEST(ZodiacalForm, JustBelowAWholeMinuteStaysBelow) {
   EXPECT_EQ(r.m, 1);
   const ZodiacalForm later = zodiacal_form(200 + 1.0 / 60, Minutes::kTruncated);
   EXPECT_EQ(later.j * 30 + later.h, 200);
+}
+
+// The whole rounded minutes, as the rounded form counts them from Aries, at
+// the edges of its carries and over random longitudes; 21600 only where the
+// form rounds up to the full circle.
+TEST(RoundedMinutes, AsTheRoundedFormRoundsThem) {
+  std::vector<double> longitudes = rounding_edge_longitudes();
+  std::mt19937_64 random(20270103);
+  for (int k = 0; k < 1000000; ++k) longitudes.push_back(random_longitude(random));
+  for (const double x : longitudes) {
+    const ZodiacalForm form = zodiacal_form(x, Minutes::kRounded);
+    if (!form.defined) continue;
+    const std::uint32_t minutes = rounded_minutes(x);
+    const bool full_circle = x > 180 && form.j == 0 && form.h == 0 && form.m == 0;
+    ASSERT_EQ(minutes, full_circle ? 21600u : 1800u * form.j + 60u * form.h + form.m) << x;
+  }
+  // Exact half minutes round up; the double below one does not.
+  const struct {
+    double x;
+    std::uint32_t minutes;
+  } exact[] = {{0.125, 8},       {std::nextafter(0.125, 0.0), 7}, {0.375, 23},
+               {359.875, 21593}, {359 + 127.0 / 128, 21600},      {360, 21600}};
+  for (const auto& c : exact) EXPECT_EQ(rounded_minutes(c.x), c.minutes) << c.x;
 }
 
 TEST(ZodiacalForm, OutsideTheCircleIsUndefined) {
