@@ -24,18 +24,15 @@ void append_csv_section(std::string& out, const Section& section) {
   // The lines are laid out in place, in room made for the longest ones.
   const std::size_t start = out.size();
   out.resize(start + section.rows.size() * kCsvLineBound);
-  char* const first = out.data() + start;
-  char* const lead_end =
-      put_field(put_field(put_integer(first, section.ramc), section.hours), section.MC());
-  const auto lead = static_cast<std::size_t>(lead_end - first);
-  char* p = lead_end;
-  bool first_row = true;
+  // Every line's lead, "ramc,hours,mc", put down once and copied whole to
+  // each line, in room that the line's own bound holds.
+  char lead[kCsvLeadBound];
+  const auto lead_length = static_cast<std::size_t>(
+      put_field(put_field(put_integer(lead, section.ramc), section.hours), section.MC()) - lead);
+  char* p = out.data() + start;
   for (const Row& row : section.rows) {
-    if (!first_row) {
-      std::memmove(p, first, lead);
-      p += lead;
-    }
-    first_row = false;
+    std::memcpy(p, lead, sizeof lead);
+    p += lead_length;
     *p++ = ',';
     p = put_integer(p, row.szerokosc);
     for (int i : {0, 1, 2, 10, 11}) p = put_field(p, row.domy[i]);

@@ -15,6 +15,10 @@ namespace houses::latsheet {
 // The most characters a line takes: two whole numbers of at most 11 and
 // seven numbers of at most 24, eight commas and the line end.
 constexpr std::size_t kCsvLineBound = 2 * 11 + 7 * 24 + 9;
+// The most characters of a line's lead, the section's whole number and two
+// numbers with their commas, rounded up to whole words.
+constexpr std::size_t kCsvLeadBound = 64;
+static_assert(kCsvLeadBound >= 11 + 2 * (1 + 24) && kCsvLeadBound <= kCsvLineBound);
 
 void append_csv_start(std::string& out);
 void append_csv_section(std::string& out, const Section& section);

@@ -36,9 +36,6 @@ void append_json_section(std::string& out, const Section& section, bool first) {
   out += ", \"mc\": ";
   append_number(out, section.MC());
   out += ", \"rows\": [";
-  constexpr std::string_view kKeys[] = {
-      ", \"cusps\": {\"1\": ", ", \"2\": ", ", \"3\": ", ", \"11\": ", ", \"12\": "};
-  constexpr int kColumns[] = {0, 1, 2, 10, 11};
   // The rows are laid out in place, in room made for the longest ones.
   const std::size_t start = out.size();
   out.resize(start + section.rows.size() * kJsonRowBound);
@@ -48,7 +45,12 @@ void append_json_section(std::string& out, const Section& section, bool first) {
     if (!first_row) p = put_text(p, ", ");
     first_row = false;
     p = put_integer(put_text(p, "{\"latitude\": "), row.szerokosc);
-    for (int c = 0; c < 5; ++c) p = put_number(put_text(p, kKeys[c]), row.domy[kColumns[c]]);
+    // Each key its own literal, so that each is copied by stores of its known size.
+    p = put_number(put_text(p, ", \"cusps\": {\"1\": "), row.domy[0]);
+    p = put_number(put_text(p, ", \"2\": "), row.domy[1]);
+    p = put_number(put_text(p, ", \"3\": "), row.domy[2]);
+    p = put_number(put_text(p, ", \"11\": "), row.domy[10]);
+    p = put_number(put_text(p, ", \"12\": "), row.domy[11]);
     p = put_text(p, "}}");
   }
   out.resize(static_cast<std::size_t>(p - out.data()));
