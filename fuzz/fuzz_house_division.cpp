@@ -32,6 +32,10 @@ void check_notation(double x) {
       fail("zodiacal field out of range", x);
     }
     (void)houses::sign_spaced(z.j);
+    if (minutes == houses::Minutes::kRounded &&
+        houses::rounded_minutes(x) % 21600 != 1800u * z.j + 60u * z.h + z.m) {
+      fail("rounded minutes differ from the rounded form", x);
+    }
     if (minutes == houses::Minutes::kTruncated &&
         std::fabs(std::remainder(z.j * 30 + z.h + (z.m + z.s1 / 10.0) / 60 - x, 360.0)) >
             1.0 / 600 + 1e-9) {
@@ -50,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&RAMC, data, 8);
   std::memcpy(&szer_geogr, data + 8, 8);
   std::memcpy(&obliquity, data + 16, 8);
+  // The notation of any double at all, as well as of the division's points.
+  for (const double x : {RAMC, szer_geogr, obliquity}) check_notation(x);
   const bool dwady = data[24] & 1;
   const int N = dwady ? houses::kDwadaPoints : houses::latsheet::kHousePoints;
   const double step = dwady ? houses::kDwadaStep : houses::latsheet::kHouseStep;
