@@ -1,7 +1,7 @@
 // The correctly rounded functions one call at a time, over the arguments the
 // house division gives them (angles of a circle, ratios of their sines), in
 // throughput: each call's argument does not depend on the last result; and
-// sin, cos, tan and atan of all of them in one call.
+// sin, cos, tan, atan and asin of all of them in one call.
 #include <benchmark/benchmark.h>
 
 #include <span>
@@ -57,6 +57,7 @@ BENCHMARK_CAPTURE(BM_RoundedMany, sin, houses::rounded::sin, 0.0, 6.283);
 BENCHMARK_CAPTURE(BM_RoundedMany, cos, houses::rounded::cos, 0.0, 6.283);
 BENCHMARK_CAPTURE(BM_RoundedMany, tan, houses::rounded::tan, 0.0, 6.283);
 BENCHMARK_CAPTURE(BM_RoundedMany, atan, houses::rounded::atan, -20.0, 20.0);
+BENCHMARK_CAPTURE(BM_RoundedMany, asin, houses::rounded::asin, -1.0, 1.0);
 // sin and cos of one angle, as the planets' series take them: together and
 // one after the other.
 BENCHMARK_CAPTURE(BM_Rounded, sincos, sin_and_cos, 0.0, 6.283);
