@@ -1,6 +1,7 @@
 #include "latsheet/text_writer.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -112,7 +113,11 @@ SignText sign_text(const char* letters) {
 // A cell of 9 characters at `cell`. `last` is the sign last written in the
 // cell's column, which this one leaves blank if it is the same.
 void put_cell(char* cell, double x, SignText& last) {
-  if (!(x >= 0 && x <= 360)) {
+  // Outside [0, 360] or not a number, told by the bits: those of the
+  // doubles from +0 to 360 are in their order up to those of 360, every
+  // other double's above them, -0's (which is 0) among them.
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  if (bits > std::bit_cast<std::uint64_t>(360.0) && bits != std::uint64_t{1} << 63) {
     std::memcpy(cell, "------ | ", 9);
     last = kNoSign;
     return;
