@@ -188,8 +188,8 @@ void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,
   }
   out.append("<g id=\"cusp-labels\">\n");
   const double from = kZodiacOuter + kAngleMark;
-  draw_ring_labels(out, place_ring_labels(labels, frame.centre, from, Side::kOutside), frame.centre,
-                   from, Side::kOutside);
+  draw_ring_labels(out, place_ring_labels(std::move(labels), frame.centre, from, Side::kOutside),
+                   frame.centre, from, Side::kOutside);
   out.append("</g>\n");
 }
 
@@ -208,8 +208,8 @@ void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy) 
   }
   out.append("<g id=\"house-numbers\">\n");
   const double from = kDwadaInner + 4;
-  draw_ring_labels(out, place_ring_labels(labels, frame.centre, from, Side::kInside), frame.centre,
-                   from, Side::kInside);
+  draw_ring_labels(out, place_ring_labels(std::move(labels), frame.centre, from, Side::kInside),
+                   frame.centre, from, Side::kInside);
   out.append("</g>\n");
 }
 

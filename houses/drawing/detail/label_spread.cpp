@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/detail/small_array.h"
 #include "drawing/detail/wheel_geometry.h"
 
 namespace houses::drawing::detail {
@@ -16,19 +17,28 @@ struct Group {
   double end() const { return start() + width; }
 };
 
+// A ring's labels, and the room taken for them without the heap.
+constexpr std::size_t kFewLabels = 32;
+
 }  // namespace
 
 std::vector<double> spread_on_circle(std::span<const double> wanted,
                                      std::span<const double> width) {
+  std::vector<double> placed(wanted.size());
+  spread_on_circle(wanted, width, placed);
+  return placed;
+}
+
+void spread_on_circle(std::span<const double> wanted, std::span<const double> width,
+                      std::span<double> placed) {
   const std::size_t n = wanted.size();
-  std::vector<double> placed(n);
-  if (n == 0) return placed;
+  if (n == 0) return;
 
   // The labels in the order of their places, ties in the order given (an
   // insertion sort: a ring has a few dozen labels at most).
-  std::vector<double> place(n);
+  SmallArray<double, kFewLabels> place(n);
   for (std::size_t i = 0; i < n; ++i) place[i] = reduced_degrees(wanted[i]);
-  std::vector<std::size_t> order(n);
+  SmallArray<std::size_t, kFewLabels> order(n);
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t k = i;
     for (; k > 0 && place[i] < place[order[k - 1]]; --k) order[k] = order[k - 1];
@@ -46,8 +56,8 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
       cut = (k + 1) % n;
     }
   }
-  std::vector<std::size_t> line(n);
-  std::vector<double> target(n);
+  SmallArray<std::size_t, kFewLabels> line(n);
+  SmallArray<double, kFewLabels> target(n);
   for (std::size_t k = 0; k < n; ++k) {
     line[k] = order[(cut + k) % n];
     target[k] = place[line[k]];
@@ -55,15 +65,14 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
   }
 
   // Merge overlapping groups from left to right.
-  std::vector<Group> groups;
-  groups.reserve(n);
+  SmallArray<Group, kFewLabels> groups(n);
+  std::size_t count = 0;  // groups so far
   for (std::size_t k = 0; k < n; ++k) {
     const double w = width[line[k]];
-    groups.push_back({k, 1, w, target[k] - w / 2});
-    while (groups.size() > 1 && groups[groups.size() - 2].end() > groups.back().start()) {
-      Group last = groups.back();
-      groups.pop_back();
-      Group& joined = groups.back();
+    groups[count++] = {k, 1, w, target[k] - w / 2};
+    while (count > 1 && groups[count - 2].end() > groups[count - 1].start()) {
+      const Group last = groups[--count];
+      Group& joined = groups[count - 1];
       // Every member of the later group sits joined.width further on.
       joined.sum = joined.sum * 1.0 + (last.sum - joined.width * static_cast<double>(last.count));
       joined.count += last.count;
@@ -71,17 +80,20 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
     }
   }
   // Where the line's two ends meet round the circle again, one group takes all.
-  if (groups.size() > 1 && groups.back().end() - 360 > groups.front().start()) {
+  if (count > 1 && groups[count - 1].end() - 360 > groups[0].start()) {
     Group all{0, 0, 0, 0};
-    for (const Group& g : groups) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const Group& g = groups[i];
       all.sum += g.sum - all.width * static_cast<double>(g.count);
       all.count += g.count;
       all.width += g.width;
     }
-    groups.assign(1, all);
+    groups[0] = all;
+    count = 1;
   }
 
-  for (const Group& g : groups) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Group& g = groups[i];
     double at = g.start();
     for (std::size_t k = g.first; k < g.first + g.count; ++k) {
       const double w = width[line[k]];
@@ -89,7 +101,6 @@ std::vector<double> spread_on_circle(std::span<const double> wanted,
       at += w;
     }
   }
-  return placed;
 }
 
 }  // namespace houses::drawing::detail

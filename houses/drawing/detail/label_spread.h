@@ -18,5 +18,8 @@ namespace houses::drawing::detail {
 // until no two groups overlap; the circle is cut at the widest gap between
 // wanted places.
 std::vector<double> spread_on_circle(std::span<const double> wanted, std::span<const double> width);
+// The same written to `placed`, of the labels' count.
+void spread_on_circle(std::span<const double> wanted, std::span<const double> width,
+                      std::span<double> placed);
 
 }  // namespace houses::drawing::detail

@@ -4,20 +4,16 @@
 #include <optional>
 
 #include "drawing/detail/label_spread.h"
+#include "drawing/detail/small_array.h"
 
 namespace houses::drawing::detail {
 namespace {
 
-constexpr double kLineGap = 1.5;    // between the stacked lines of one label
-constexpr double kSpacing = 3;      // at least this much between neighbouring labels
-constexpr double kShrink = 0.9;     // font sizes are cut by this factor while the ring is full
-constexpr double kSmallest = 0.45;  // and no further than this part of their size
-Run scaled(const Run& run, double scale) {
-  Run copy = run;
-  copy.size *= scale;
-  return copy;
-}
-
+constexpr double kLineGap = 1.5;        // between the stacked lines of one label
+constexpr double kSpacing = 3;          // at least this much between neighbouring labels
+constexpr double kShrink = 0.9;         // font sizes are cut by this factor while the ring is full
+constexpr double kSmallest = 0.45;      // and no further than this part of their size
+constexpr std::size_t kFewLabels = 32;  // a ring's labels, laid out without the heap
 Size block_size(const RingLabel& label, double scale) {
   Size size{0, 0};
   for (const Run& line : label.lines) {
@@ -37,15 +33,27 @@ double centre_radius(double radius, Side side, Size s, Direction d) {
 PlacedLabel set_label(const RingLabel& label, double angle, Direction d, Size size, Point centre,
                       double radius, Side side, double scale) {
   const Point middle = on_ray(centre, centre_radius(radius, side, size, d), d);
+  // The lines' runs are given to the layout that is kept (give_runs).
   PlacedLabel placed{label.angle, angle, {}};
+  placed.lines.reserve(label.lines.size());
   double top = middle.y - size.height / 2;
   for (const Run& line : label.lines) {
-    Run run = scaled(line, scale);
-    const Size line_size = run_size(run);
-    placed.lines.push_back({std::move(run), {middle.x, top + line_size.height / 2}, line_size});
+    const Size line_size = run_size(line, line.size * scale);
+    placed.lines.push_back({Run{}, {middle.x, top + line_size.height / 2}, line_size});
     top += line_size.height + kLineGap;
   }
   return placed;
+}
+
+// The labels' runs, at the layout's font scale, moved to their places.
+void give_runs(std::vector<PlacedLabel>& placed, std::vector<RingLabel>& labels, double scale) {
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t k = 0; k < placed[i].lines.size(); ++k) {
+      Run& run = placed[i].lines[k].run;
+      run = std::move(labels[i].lines[k]);
+      run.size *= scale;
+    }
+  }
 }
 
 // One layout at a font scale, with the labels' arcs widened by a margin;
@@ -54,8 +62,8 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
                                                 double radius, Side side, double scale,
                                                 double margin) {
   const std::size_t n = labels.size();
-  std::vector<double> wanted(n), width(n), angle(n), radians(n), sines(n), cosines(n);
-  std::vector<Size> sizes(n);
+  SmallArray<double, kFewLabels> wanted(n), width(n), angle(n), radians(n), sines(n), cosines(n);
+  SmallArray<Size, kFewLabels> sizes(n);
   for (std::size_t i = 0; i < n; ++i) {
     angle[i] = wanted[i] = labels[i].angle;
     sizes[i] = block_size(labels[i], scale);
@@ -71,7 +79,7 @@ std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& la
       total += width[i];
     }
     if (total > 360) return std::nullopt;
-    angle = spread_on_circle(wanted, width);
+    spread_on_circle(wanted, width, angle);
   }
   directions(angle, radians, sines, cosines);
   std::vector<PlacedLabel> placed;
@@ -113,9 +121,10 @@ double tangential_extent(Size s, Direction d) {
 double radial_extent(Size s, double angle) { return radial_extent(s, direction(angle)); }
 double tangential_extent(Size s, double angle) { return tangential_extent(s, direction(angle)); }
 
-std::vector<PlacedLabel> place_ring_labels(const std::vector<RingLabel>& labels, Point centre,
+std::vector<PlacedLabel> place_ring_labels(std::vector<RingLabel> labels, Point centre,
                                            double radius, Side side) {
   std::vector<PlacedLabel> best;
+  double best_scale = 1.0;
   for (double scale = 1.0; scale >= kSmallest; scale *= kShrink) {
     // Boxes at different distances from the centre can still touch where
     // their arcs do not; wider arcs part them.
@@ -123,10 +132,15 @@ std::vector<PlacedLabel> place_ring_labels(const std::vector<RingLabel>& labels,
     for (int attempt = 0; attempt < 8; ++attempt, margin *= 1.25) {
       auto placed = lay_out(labels, centre, radius, side, scale, margin);
       if (!placed) break;
-      if (!any_overlap(*placed)) return std::move(*placed);
+      if (!any_overlap(*placed)) {
+        give_runs(*placed, labels, scale);
+        return std::move(*placed);
+      }
       best = std::move(*placed);
+      best_scale = scale;
     }
   }
+  give_runs(best, labels, best_scale);
   return best;
 }
 

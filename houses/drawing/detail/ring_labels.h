@@ -36,7 +36,7 @@ struct PlacedLabel {
 // kLabelGap away. Font sizes shrink, all together, only when the ring is too
 // short for them at full size; labels that still cannot be parted are set
 // as near as could be done (only far more labels than a chart has).
-std::vector<PlacedLabel> place_ring_labels(const std::vector<RingLabel>& labels, Point centre,
+std::vector<PlacedLabel> place_ring_labels(std::vector<RingLabel> labels, Point centre,
                                            double radius, Side side);
 
 // The box of a placed line.
