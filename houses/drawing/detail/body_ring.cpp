@@ -18,6 +18,7 @@ constexpr double kVisibleShift = 0.3;  // degrees: a label moved less needs no l
 
 std::vector<Run> body_lines(const WheelBody& body, const Palette& palette) {
   std::vector<Run> lines;
+  lines.reserve(7);  // the glyph, the position's three pieces, R and ?
   lines.push_back(glyph_run("", body.name, kGlyphSize, palette.ink()));
   // The position's pieces one under another: degrees, sign, minutes.
   for (Piece& piece : position_run("", body.longitude, kPositionSize, palette).pieces) {
@@ -75,8 +76,9 @@ void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody
     entry.second.push_back({body.name, a, body_lines(body, frame.palette)});
   }
   std::vector<PlacedColumn> placed;
-  for (const auto& [from, entry] : by_sector) {
-    for (PlacedColumn& column : place_in_sector(entry.second, entry.first, frame.centre)) {
+  for (auto& [from, entry] : by_sector) {
+    for (PlacedColumn& column :
+         place_in_sector(std::move(entry.second), entry.first, frame.centre)) {
       placed.push_back(std::move(column));
     }
   }

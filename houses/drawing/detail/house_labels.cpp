@@ -187,11 +187,10 @@ double Sector::width() const {
 
 double Sector::offset(double angle) const { return reduced_degrees(angle - from); }
 
-std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& given, Sector sector,
+std::vector<PlacedColumn> place_in_sector(std::vector<BodyLabel> labels, Sector sector,
                                           Point centre) {
-  if (given.empty()) return {};
+  if (labels.empty()) return {};
   // In the order of their places across the sector, ties in the order given.
-  std::vector<BodyLabel> labels = given;
   std::stable_sort(labels.begin(), labels.end(), [&](const BodyLabel& a, const BodyLabel& b) {
     return sector.offset(a.angle) < sector.offset(b.angle);
   });

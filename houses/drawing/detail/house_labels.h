@@ -42,7 +42,7 @@ struct PlacedColumn {
 // and kDwadaOuter: one row if they fit, as few rows as will take them, and
 // smaller only when no number of rows will. Each line's box lies within the
 // sector, kSectorMargin away from its edges.
-std::vector<PlacedColumn> place_in_sector(const std::vector<BodyLabel>& labels, Sector sector,
+std::vector<PlacedColumn> place_in_sector(std::vector<BodyLabel> labels, Sector sector,
                                           Point centre);
 constexpr double kSectorMargin = 2.5;
 

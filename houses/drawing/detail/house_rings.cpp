@@ -160,6 +160,7 @@ void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,
   // Every cusp's position outside the zodiac ring; an angle at a cusp's
   // position named above it, an angle elsewhere with a label of its own.
   std::vector<RingLabel> labels;
+  labels.reserve(12 + kAngles.size());
   std::array<bool, 4> named{};
   for (int house = 1; house <= 12; ++house) {
     const double longitude = domy.cusp(house);
@@ -181,10 +182,12 @@ void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,
     const double at = angles.*kAngles[k].longitude;
     if (named[k] || !std::isfinite(at)) continue;
     const std::string id = kAngles[k].id;
-    labels.push_back(
-        {frame.angle(at),
-         {text_run("label-" + id, kAngles[k].name, kAngleNameSize, true, frame.palette.ink()),
-          position_run("label-" + id + "-position", at, kCuspPositionSize, frame.palette)}});
+    RingLabel& label = labels.emplace_back(RingLabel{frame.angle(at), {}});
+    label.lines.reserve(2);
+    label.lines.push_back(
+        text_run("label-" + id, kAngles[k].name, kAngleNameSize, true, frame.palette.ink()));
+    label.lines.push_back(
+        position_run("label-" + id + "-position", at, kCuspPositionSize, frame.palette));
   }
   out.append("<g id=\"cusp-labels\">\n");
   const double from = kZodiacOuter + kAngleMark;
@@ -197,14 +200,15 @@ void draw_house_numbers(std::string& out, const Frame& frame, DwadaPoints domy) 
   // Each number in the middle of its house, counted from its cusp in the
   // direction of increasing longitude, just inside the dwada ring.
   std::vector<RingLabel> labels;
+  labels.reserve(12);
   for (int house = 1; house <= 12; ++house) {
     const double from = domy.cusp(house), to = domy.cusp(house % 12 + 1);
     if (!std::isfinite(from) || !std::isfinite(to)) continue;
     double arc = std::fmod(to - from, 360.0);
     if (arc < 0) arc += 360;
-    labels.push_back({frame.angle(from + arc / 2),
-                      {text_run("house-" + std::to_string(house), std::to_string(house),
-                                kHouseNumberSize, false, frame.palette.ink())}});
+    RingLabel& label = labels.emplace_back(RingLabel{frame.angle(from + arc / 2), {}});
+    label.lines.push_back(text_run("house-" + std::to_string(house), std::to_string(house),
+                                   kHouseNumberSize, false, frame.palette.ink()));
   }
   out.append("<g id=\"house-numbers\">\n");
   const double from = kDwadaInner + 4;
