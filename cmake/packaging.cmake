@@ -1,8 +1,8 @@
 # The packages users install: `cmake --build build/release --target package`
 # makes a Debian package (houses_VERSION_ARCH.deb), the windows build's
 # `package` target a zip (houses-VERSION-win64.zip). Both carry what
-# `cmake --install` installs (bin/, share/houses/, the manual pages on
-# Linux) and the notices of the data and libraries (packaging/copyright).
+# `cmake --install` installs (bin/, share/houses/, the manual pages and
+# libexec/houses/cuspreport-render on Linux) and the notices of the data and libraries (packaging/copyright).
 set(CPACK_PACKAGE_NAME houses)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the houses authors")
@@ -46,7 +46,19 @@ else()
   # files they read at run time.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
-  # --format png and pdf open librsvg and cairo when asked (dlopen).
+  if(HOUSES_STATIC_PROGRAM)
+    # A static cuspreport still loads glibc's character-set modules for a
+    # console that is not UTF-8 (iconv), which work only with the C library
+    # of the release it was linked with (cmake/static_program.cmake).
+    execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE glibc
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(glibc MATCHES "^glibc ([0-9]+)[.]([0-9]+)")
+      math(EXPR next_minor "${CMAKE_MATCH_2} + 1")
+      string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6 (>= ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}), "
+             "libc6 (<< ${CMAKE_MATCH_1}.${next_minor})")
+    endif()
+  endif()
+  # --format png and pdf: cuspreport-render opens librsvg and cairo (dlopen).
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "librsvg2-2, libcairo2")
   install(FILES ${notices} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

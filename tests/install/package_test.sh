@@ -79,6 +79,18 @@ grep -q "^cuspreport $version" "$scratch/version" || fail "--version does not sa
 grep -q "houses_atlas.bin)" "$scratch/version" || fail "--version finds no atlas: $(cat "$scratch/version")"
 [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the chart on standard output left files behind"
 
+# PNG and PDF by the renderer installed with cuspreport (not in the zip: the
+# Windows build writes SVG only), found from where cuspreport lies.
+if [ "$mode" != zip ]; then
+  for format in png pdf; do
+    (cd "$scratch/elsewhere" && "${run[@]}" "${chart[@]:0:6}" --format $format -o "chart.$format" -q \
+      2>"$scratch/$format.err") || fail "the installed cuspreport makes no $format: $(cat "$scratch/$format.err")"
+  done
+  [ "$(head -c 4 "$scratch/elsewhere/chart.png" 2>/dev/null)" = $'\x89PNG' ] || fail "the PNG is not a PNG"
+  [ "$(head -c 5 "$scratch/elsewhere/chart.pdf" 2>/dev/null)" = "%PDF-" ] || fail "the PDF is not a PDF"
+  rm -f "$scratch/elsewhere/chart.png" "$scratch/elsewhere/chart.pdf"
+fi
+
 if [ -n "$pages" ]; then
   for page in cuspreport latsheet; do
     [ -f "$pages/$page.1" ] || { fail "no manual page $page.1"; continue; }

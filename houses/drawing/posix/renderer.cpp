@@ -1,158 +1,95 @@
-// PNG and PDF through librsvg and cairo, opened with dlopen on first use:
-// linking them would load them (and their dozens of libraries) at every
-// start, where a chart takes a few milliseconds. The headers give the
-// functions' types; the libraries are never linked.
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <dlfcn.h>
-#include <librsvg/rsvg.h>
-
-#include <cmath>
+// PNG and PDF by the program cuspreport-render, installed with cuspreport
+// (houses/wheel_render/): this program is linked statically and cannot load
+// librsvg and cairo itself. The renderer is found at a fixed place relative
+// to the running executable, never through the PATH, and started only when
+// a PNG or a PDF is asked for; the SVG goes to it over a pipe and the file
+// comes back over another, whole, or not at all.
+#include <cerrno>
+#include <charconv>
 #include <string>
+#include <vector>
 
+#include "data_files/data_location.h"
 #include "drawing/detail/wheel_picture.h"
+#include "process/piped_program.h"
+#include "streams/diagnostics.h"
 
 namespace houses::drawing::detail {
 namespace {
 
-constexpr const char* kRsvgLibrary = "librsvg-2.so.2";
-constexpr const char* kCairoLibrary = "libcairo.so.2";
+constexpr std::string_view kRendererName = "cuspreport-render";
 
-struct Library {
-  decltype(&rsvg_handle_new_from_data) new_from_data;
-  decltype(&rsvg_handle_render_document) render_document;
-  decltype(&g_object_unref) unref;
-  decltype(&g_error_free) error_free;
-  decltype(&cairo_image_surface_create) image_surface_create;
-  decltype(&cairo_pdf_surface_create_for_stream) pdf_surface_create_for_stream;
-  decltype(&cairo_surface_write_to_png_stream) write_to_png_stream;
-  decltype(&cairo_surface_finish) surface_finish;
-  decltype(&cairo_surface_status) surface_status;
-  decltype(&cairo_surface_destroy) surface_destroy;
-  decltype(&cairo_create) create;
-  decltype(&cairo_scale) scale;
-  decltype(&cairo_show_page) show_page;
-  decltype(&cairo_status) status;
-  decltype(&cairo_destroy) destroy;
-  std::string error;  // why the libraries could not be used; empty when they can
+struct FileKind {
+  std::string_view name;    // "PNG", "PDF"
+  std::string_view starts;  // its signature
+  std::string_view ends;    // what its last bytes are
 };
+// The PNG's last chunk, IEND (empty, so always with the same CRC), and the
+// PDF's end-of-file comment, which cairo follows with a line end.
+constexpr FileKind kPng{"PNG", "\x89PNG\r\n\x1a\n", std::string_view("IEND\xae\x42\x60\x82", 8)};
+constexpr FileKind kPdf{"PDF", "%PDF-", "%%EOF"};
 
-template <typename F>
-bool find(void* library, const char* name, F& function, std::string& error) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  if (function == nullptr && error.empty()) {
-    error = std::string("w bibliotece brak funkcji ") + name + " (zbyt stara wersja?)";
-  }
-  return function != nullptr;
+std::string number(double value) {
+  char text[32];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value).ptr;  // shortest, read back exactly
+  return std::string(text, end);
 }
 
-Library open_libraries() {
-  Library lib{};
-  void* rsvg = dlopen(kRsvgLibrary, RTLD_NOW | RTLD_LOCAL);
-  void* cairo = dlopen(kCairoLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (rsvg == nullptr || cairo == nullptr) {
-    const char* why = dlerror();
-    lib.error = std::string("nie można wczytać bibliotek ") + kRsvgLibrary + " i " + kCairoLibrary +
-                ", potrzebnych dla --format png i pdf (pakiety librsvg2-2 i libcairo2)" +
-                (why != nullptr ? std::string(": ") + why : std::string());
-    return lib;
-  }
-  std::string& e = lib.error;
-  // GLib's functions come with librsvg, which is built on it.
-  find(rsvg, "rsvg_handle_new_from_data", lib.new_from_data, e);
-  find(rsvg, "rsvg_handle_render_document", lib.render_document, e);
-  find(rsvg, "g_object_unref", lib.unref, e);
-  find(rsvg, "g_error_free", lib.error_free, e);
-  find(cairo, "cairo_image_surface_create", lib.image_surface_create, e);
-  find(cairo, "cairo_pdf_surface_create_for_stream", lib.pdf_surface_create_for_stream, e);
-  find(cairo, "cairo_surface_write_to_png_stream", lib.write_to_png_stream, e);
-  find(cairo, "cairo_surface_finish", lib.surface_finish, e);
-  find(cairo, "cairo_surface_status", lib.surface_status, e);
-  find(cairo, "cairo_surface_destroy", lib.surface_destroy, e);
-  find(cairo, "cairo_create", lib.create, e);
-  find(cairo, "cairo_scale", lib.scale, e);
-  find(cairo, "cairo_show_page", lib.show_page, e);
-  find(cairo, "cairo_status", lib.status, e);
-  find(cairo, "cairo_destroy", lib.destroy, e);
-  return lib;
+bool whole(std::string_view file, const FileKind& kind) {
+  while (!file.empty() && (file.back() == '\n' || file.back() == '\r')) file.remove_suffix(1);
+  return file.starts_with(kind.starts) && file.ends_with(kind.ends);
 }
 
-const Library& libraries() {
-  static const Library lib = open_libraries();
-  return lib;
+// The renderer's own message: its first line, without its name in front.
+std::string said(std::string_view err) {
+  err = err.substr(0, err.find('\n'));
+  const std::string prefix = std::string(kRendererName) + ": ";
+  if (err.starts_with(prefix)) err.remove_prefix(prefix.size());
+  return std::string(err);
 }
 
-cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
+Rendering run_renderer(const std::vector<std::string>& arguments, std::string_view svg,
+                       const FileKind& kind) {
+  constexpr std::string_view kWhat = ", który tworzy pliki PNG i PDF";
+  const std::filesystem::path here = install::executable_directory();
+  if (here.empty()) {
+    return {"", "nie można ustalić katalogu programu, a w nim programu " +
+                    std::string(kRendererName) + std::string(kWhat)};
+  }
+  const std::filesystem::path renderer =
+      (here / HOUSES_RENDERER_FROM_PROGRAM / kRendererName).lexically_normal();
+  const std::string named = "program \"" + renderer.string() + "\"";
+  const std::string not_made = named + " nie utworzył pliku " + std::string(kind.name);
 
-// Draws the picture on a surface, scaled; an error message or "".
-std::string draw(const Library& lib, cairo_surface_t* surface, std::string_view svg, double width,
-                 double height, double scale) {
-  if (lib.surface_status(surface) != CAIRO_STATUS_SUCCESS) return "cairo nie utworzył obrazu";
-  GError* failure = nullptr;
-  RsvgHandle* handle =
-      lib.new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure);
-  if (handle == nullptr) {
-    std::string why = "librsvg nie odczytał rysunku";
-    if (failure != nullptr) {
-      why += std::string(": ") + failure->message;
-      lib.error_free(failure);
-    }
-    return why;
+  PipedRun run = run_piped(renderer, arguments, svg);
+  if (run.start_error == ENOENT) {
+    return {"", "brak programu \"" + renderer.string() + "\"" + std::string(kWhat) +
+                    " (instaluje się go razem z cuspreport)"};
   }
-  cairo_t* cr = lib.create(surface);
-  lib.scale(cr, scale, scale);
-  const RsvgRectangle viewport{0, 0, width, height};
-  std::string why;
-  if (!lib.render_document(handle, cr, &viewport, &failure)) {
-    why = "librsvg nie narysował rysunku";
-    if (failure != nullptr) {
-      why += std::string(": ") + failure->message;
-      lib.error_free(failure);
-    }
+  if (run.start_error != 0) {
+    return {"", "nie można uruchomić programu \"" + renderer.string() + "\"" + std::string(kWhat) +
+                    ": " + system_reason(run.start_error)};
   }
-  lib.show_page(cr);
-  if (why.empty() && lib.status(cr) != CAIRO_STATUS_SUCCESS) why = "cairo nie narysował rysunku";
-  lib.destroy(cr);
-  lib.unref(handle);
-  return why;
+  if (run.signal != 0) return {"", not_made + ": przerwał go sygnał " + std::to_string(run.signal)};
+  if (run.exit_status == 1 && !said(run.err).empty()) return {"", said(run.err)};
+  if (run.exit_status != 0) {
+    std::string why = not_made + " (kod wyjścia " + std::to_string(run.exit_status) + ")";
+    if (!said(run.err).empty()) why += ": " + said(run.err);
+    return {"", why};
+  }
+  if (!whole(run.out, kind)) return {"", named + " oddał niepełny plik " + std::string(kind.name)};
+  return {std::move(run.out), ""};
 }
 
 }  // namespace
 
 Rendering render_png(std::string_view svg, double width, double height, double scale) {
-  const Library& lib = libraries();
-  if (!lib.error.empty()) return {"", lib.error};
-  Rendering result;
-  cairo_surface_t* surface =
-      lib.image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width * scale)),
-                               static_cast<int>(std::ceil(height * scale)));
-  result.error = draw(lib, surface, svg, width, height, scale);
-  if (result.error.empty() &&
-      lib.write_to_png_stream(surface, append_bytes, &result.bytes) != CAIRO_STATUS_SUCCESS) {
-    result.error = "cairo nie zapisał obrazu PNG";
-  }
-  lib.surface_destroy(surface);
-  if (!result.error.empty()) result.bytes.clear();
-  return result;
+  return run_renderer({"png", number(width), number(height), number(scale)}, svg, kPng);
 }
 
 Rendering render_pdf(std::string_view svg, double width, double height) {
-  const Library& lib = libraries();
-  if (!lib.error.empty()) return {"", lib.error};
-  Rendering result;
-  cairo_surface_t* surface =
-      lib.pdf_surface_create_for_stream(append_bytes, &result.bytes, width, height);
-  result.error = draw(lib, surface, svg, width, height, 1.0);
-  lib.surface_finish(surface);
-  if (result.error.empty() && lib.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    result.error = "cairo nie zapisał pliku PDF";
-  }
-  lib.surface_destroy(surface);
-  if (!result.error.empty()) result.bytes.clear();
-  return result;
+  return run_renderer({"pdf", number(width), number(height)}, svg, kPdf);
 }
 
 }  // namespace houses::drawing::detail
