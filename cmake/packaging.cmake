@@ -47,9 +47,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
   if(HOUSES_STATIC_PROGRAM)
-    # A static cuspreport still loads glibc's character-set modules for a
+    # The static programs still load glibc's character-set modules for a
     # console that is not UTF-8 (iconv), which work only with the C library
-    # of the release it was linked with (cmake/static_program.cmake).
+    # of the release they were linked with (cmake/static_program.cmake).
     execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE glibc
                     OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(glibc MATCHES "^glibc ([0-9]+)[.]([0-9]+)")

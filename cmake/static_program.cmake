@@ -1,20 +1,21 @@
-# cuspreport linked fully static, where the C library ships its archives
+# The programs linked fully static, where the C library ships its archives
 # (glibc's libc.a, with GCC on Linux): a chart's run is mostly the start of
-# the process, and a static program is not loaded, relocated and bound by
-# the dynamic loader against the shared C library. It is still position
-# independent (-static-pie: its own few relocations applied by the C
-# library's start code, the address randomised) with its relocated data
-# read-only (-z now, -z relro: cmake/elf_linking.cmake). What it cannot do
-# is load a library of its own: the PNG and PDF renderer is a program of its
-# own beside it (houses/wheel_render/). The character sets other than UTF-8
+# the process (and a table's a few milliseconds), and a static program is
+# not loaded, relocated and bound by the dynamic loader against the shared
+# C library. It is still position independent (-static-pie: its own few
+# relocations applied by the C library's start code, the address
+# randomised) with its relocated data read-only (-z now, -z relro:
+# cmake/elf_linking.cmake). What it cannot do is load a library of its own:
+# the PNG and PDF renderer is a program of its own beside cuspreport
+# (houses/wheel_render/). The character sets other than UTF-8
 # are still glibc's conversion modules, which iconv loads at run time as it
 # does in a dynamic program.
 #
 # HOUSES_STATIC_PROGRAM tells the tests to check the result: no library
 # loaded at all.
-option(HOUSES_STATIC_CUSPREPORT "Link cuspreport fully static where the C library allows it" ON)
+option(HOUSES_STATIC_PROGRAMS "Link the programs fully static where the C library allows it" ON)
 set(HOUSES_STATIC_PROGRAM OFF)
-if(HOUSES_STATIC_CUSPREPORT AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
+if(HOUSES_STATIC_PROGRAMS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
    AND NOT CMAKE_CROSSCOMPILING AND HOUSES_STATIC_LIBM)
   find_library(HOUSES_LIBC_ARCHIVE NAMES libc.a)
   include(CheckLinkerFlag)

@@ -25,7 +25,7 @@ namespace {
 
 const std::string kGolden = GOLDEN_DIR;
 #ifdef HOUSES_STATIC_PROGRAM
-constexpr bool kStaticProgram = true;  // cuspreport links the C library in
+constexpr bool kStaticProgram = true;  // the programs link the C library in
 #else
 constexpr bool kStaticProgram = false;
 #endif
