@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +20,7 @@
 #include <string_view>
 
 #include "svg_renderer.h"
+#include "text/text.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int fail(int status, const std::string& message) {
 // A positive finite number, written as it must be read back exactly.
 std::optional<double> size_argument(std::string_view text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = houses::text::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
       value <= 0) {
     return std::nullopt;

@@ -5,7 +5,6 @@
 // a PNG or a PDF is asked for; the SVG goes to it over a pipe and the file
 // comes back over another, whole, or not at all.
 #include <cerrno>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "drawing/detail/wheel_picture.h"
 #include "process/piped_program.h"
 #include "streams/diagnostics.h"
+#include "text/text.h"
 
 namespace houses::drawing::detail {
 namespace {
@@ -28,13 +28,6 @@ struct FileKind {
 // PDF's end-of-file comment, which cairo follows with a line end.
 constexpr FileKind kPng{"PNG", "\x89PNG\r\n\x1a\n", std::string_view("IEND\xae\x42\x60\x82", 8)};
 constexpr FileKind kPdf{"PDF", "%PDF-", "%%EOF"};
-
-std::string number(double value) {
-  char text[32];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value).ptr;  // shortest, read back exactly
-  return std::string(text, end);
-}
 
 bool whole(std::string_view file, const FileKind& kind) {
   while (!file.empty() && (file.back() == '\n' || file.back() == '\r')) file.remove_suffix(1);
@@ -85,11 +78,12 @@ Rendering run_renderer(const std::vector<std::string>& arguments, std::string_vi
 }  // namespace
 
 Rendering render_png(std::string_view svg, double width, double height, double scale) {
-  return run_renderer({"png", number(width), number(height), number(scale)}, svg, kPng);
+  return run_renderer({"png", text::shortest(width), text::shortest(height), text::shortest(scale)},
+                      svg, kPng);
 }
 
 Rendering render_pdf(std::string_view svg, double width, double height) {
-  return run_renderer({"pdf", number(width), number(height)}, svg, kPdf);
+  return run_renderer({"pdf", text::shortest(width), text::shortest(height)}, svg, kPdf);
 }
 
 }  // namespace houses::drawing::detail
