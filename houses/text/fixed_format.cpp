@@ -121,31 +121,48 @@ constexpr int kLeastTwoDecimalsExponent = 1023;  // biased: 1
 constexpr int kMostTwoDecimalsExponent = 1035;   // below 2^13
 constexpr std::uint64_t kFractionBits = (std::uint64_t{1} << 52) - 1;
 constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 52;
-char* write_two_decimals(char* at, std::uint64_t bits) {
-  const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t significand = (bits & kFractionBits) | kImplicitBit;
-  const auto hundredths = static_cast<std::uint32_t>(rounded_shift(significand * 100, shift));
+
+void put_pair(char* at, std::uint32_t value) { std::memcpy(at, &kDigitPairs[2 * value], 2); }
+
+char* write_two_decimals(char* at, double value, std::uint64_t bits) {
   if ((bits >> 63) != 0) *at++ = '-';
-  // Three pairs of digits, the first one left out or shortened, and the
-  // second shortened where nothing comes before it.
-  const std::uint32_t high = hundredths / 10000;
-  const std::uint32_t middle = hundredths / 100 % 100;
-  const std::uint32_t low = hundredths % 100;
-  if (high >= 10) {
-    std::memcpy(at, &kDigitPairs[2 * high], 2);
-    at += 2;
-  } else if (high != 0) {
-    *at++ = static_cast<char>('0' + high);
+  // The product of the magnitude and 100 rounded to a double, below 2^20:
+  // rounding keeps it on the side of each half-integer (all exact) that the
+  // exact product is on, so that its fraction, exact too, rounds it as the
+  // exact product rounds, unless it is a half; then the integers decide.
+  const double product = std::fabs(value) * 100;
+  auto hundredths = static_cast<std::uint32_t>(product);
+  const double fraction = product - hundredths;
+  if (fraction != 0.5) {
+    hundredths += fraction > 0.5 ? 1 : 0;
+  } else {
+    const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t significand = (bits & kFractionBits) | kImplicitBit;
+    hundredths = static_cast<std::uint32_t>(rounded_shift(significand * 100, shift));
   }
-  if (high != 0 || middle >= 10) {
-    std::memcpy(at, &kDigitPairs[2 * middle], 2);
+  // The whole part's digits, by pairs from the left, then the point and
+  // the two decimals.
+  const std::uint32_t whole = hundredths / 100;
+  const std::uint32_t cents = hundredths - 100 * whole;
+  if (whole >= 100) {
+    const std::uint32_t high = whole / 100;
+    if (high >= 10) {
+      put_pair(at, high);
+      at += 2;
+    } else {
+      *at++ = static_cast<char>('0' + high);
+    }
+    put_pair(at, whole - 100 * high);
+    at += 2;
+  } else if (whole >= 10) {
+    put_pair(at, whole);
     at += 2;
   } else {
-    *at++ = static_cast<char>('0' + middle);
+    *at++ = static_cast<char>('0' + whole);
   }
-  *at++ = '.';
-  std::memcpy(at, &kDigitPairs[2 * low], 2);
-  return at + 2;
+  *at = '.';
+  put_pair(at + 1, cents);
+  return at + 3;
 }
 
 // Every other value and count of decimals: out of line, so that the
@@ -183,7 +200,7 @@ char* write_fixed(char* at, double value, int decimals) {
     std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased >= kLeastTwoDecimalsExponent && biased <= kMostTwoDecimalsExponent) {
-      return write_two_decimals(at, bits);
+      return write_two_decimals(at, value, bits);
     }
   }
   return write_fixed_otherwise(at, value, decimals);
