@@ -21,7 +21,8 @@ struct PipedRun {
 
 // Runs `program` with `arguments` (argv[1] onwards; argv[0] is its path).
 // Its standard input ends after `input` (if it stops reading earlier, the
-// rest is dropped); the call returns when it has ended.
+// rest is dropped, and no SIGPIPE reaches the caller); the call returns
+// when it has ended.
 PipedRun run_piped(const std::filesystem::path& program, std::span<const std::string> arguments,
                    std::string_view input);
 

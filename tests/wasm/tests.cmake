@@ -13,11 +13,13 @@ set(wasm_environment HOUSES_ZONEINFO=/usr/share/zoneinfo HOUSES_ATLAS=${HOUSES_A
 # Left out: the generator's tests (they run the generator, a program of the
 # build machine, and make a FIFO), the picture tests (they read SVG back with
 # the build machine's libxml2), the clean-up chain's signal test (signals
-# between processes) and the helper thread's (no threads here); the Windows
+# between processes), the helper thread's (no threads here) and the piped
+# program's (no other processes); the Windows
 # parts' tests are the Windows build's.
 include(${CMAKE_CURRENT_SOURCE_DIR}/unit_sources.cmake)
 set(unit_sources ${unit_portable_sources})
 set(unit_left_out ${unit_linux_sources} process/posix/helper_thread_test.cpp
+  process/posix/piped_program_test.cpp
   files/windows/output_file_test.cpp streams/windows/code_page_test.cpp windows/test_platform.cpp)
 set(unit_platform files/posix/replacement_path_test.cpp streams/posix/locale_charset_test.cpp
   posix/test_platform.cpp)

@@ -17,7 +17,7 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/unit_sources.cmake)
 set(unit_sources ${unit_portable_sources})
 set(unit_left_out ${unit_linux_sources})
 set(unit_posix files/posix/replacement_path_test.cpp process/posix/helper_thread_test.cpp
-  streams/posix/locale_charset_test.cpp posix/test_platform.cpp)
+  process/posix/piped_program_test.cpp streams/posix/locale_charset_test.cpp posix/test_platform.cpp)
 set(unit_windows files/windows/output_file_test.cpp streams/windows/code_page_test.cpp
   windows/test_platform.cpp)
 houses_platform_sources(unit_platform POSIX ${unit_posix} WINDOWS ${unit_windows})

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,6 +72,36 @@ int spawn(const std::filesystem::path& program, std::span<const std::string> arg
   return error;
 }
 
+// SIGPIPE held back while the input is written, so that a program that
+// stops reading makes the write fail (EPIPE) instead of ending the caller,
+// whatever the caller does with the signal; one raised here is taken
+// before it is let through again.
+class PipeSignalHeld {
+ public:
+  PipeSignalHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+    sigset_t pending;
+    sigpending(&pending);
+    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+  }
+  ~PipeSignalHeld() {
+    if (sigismember(&before_, SIGPIPE) != 1 && !was_pending_) {
+      const timespec now{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  PipeSignalHeld(const PipeSignalHeld&) = delete;
+  PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+ private:
+  sigset_t pipe_, before_;
+  bool was_pending_ = false;
+};
+
 // Reads what is there; false at the end of the stream (or on an error).
 bool drain(int fd, std::string& into) {
   char buffer[65536];
@@ -108,6 +139,7 @@ PipedRun run_piped(const std::filesystem::path& program, std::span<const std::st
 
   fcntl(in.write, F_SETFL, fcntl(in.write, F_GETFL) | O_NONBLOCK);
   if (input.empty()) close_end(in.write);
+  const PipeSignalHeld held;
   while (in.write >= 0 || out.read >= 0 || err.read >= 0) {
     pollfd watched[3] = {{in.write, POLLOUT, 0}, {out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
     if (poll(watched, 3, -1) < 0) {
