@@ -19,8 +19,11 @@ constexpr double kTitleSize = 20;
 constexpr double kTitleLineSize = 15;
 constexpr double kTitleLeading = 5;  // between the title block's lines
 
-// Bytes reserved for the picture's elements.
+// Bytes reserved for the picture's elements: all of them, or those drawn
+// between two hand-ons (half the zodiac ring's, the dwady's and the cusps',
+// or the labels').
 constexpr std::size_t kRingsRoom = 64 * 1024;
+constexpr std::size_t kPartRoom = 20 * 1024;
 constexpr std::size_t kBodyRoom = 2048;
 constexpr std::size_t kAspectRoom = 256;
 
@@ -57,11 +60,12 @@ void append_title_element(std::string& out, std::span<const std::string> title) 
 
 namespace detail {
 
-WheelPicture draw_wheel(const Wheel& wheel) {
+WheelPicture draw_wheel(const Wheel& wheel, const std::function<void(WheelPicture&)>& pass_on) {
   WheelPicture picture;
-  // Room for all of it at once: the rings take about 50 kB, each body and
-  // each aspect line well under the room given.
-  picture.content.reserve(kRingsRoom + kBodyRoom * wheel.bodies.size() +
+  // Room for all of it at once, or for the largest part handed on: the
+  // rings take about 50 kB, each body and each aspect line well under the
+  // room given.
+  picture.content.reserve((pass_on ? kPartRoom : kRingsRoom) + kBodyRoom * wheel.bodies.size() +
                           kAspectRoom * wheel.aspects.size());
   const double top = draw_title(picture.content, wheel.title);
   picture.width = kWidth;
@@ -75,8 +79,13 @@ WheelPicture draw_wheel(const Wheel& wheel) {
   const Frame frame{{kWidth / 2, top + kWidth / 2}, ascendant, Palette{wheel.mono}};
   picture.centre = frame.centre;
   std::string& out = picture.content;
-  draw_zodiac(out, frame);
+  const auto hand_on = [&] {
+    if (pass_on) pass_on(picture);
+  };
+  draw_zodiac(out, frame, hand_on);
+  hand_on();
   draw_rings(out, frame, wheel.domy, wheel.angles);
+  hand_on();
   draw_house_numbers(out, frame, wheel.domy);
   draw_cusp_labels(out, frame, wheel.domy, wheel.angles);
   draw_aspects(out, frame, wheel.bodies, wheel.aspects);
@@ -105,8 +114,8 @@ std::string svg_root(double width, double height, std::string_view width_text,
 namespace {
 
 // What comes before the picture's elements: the declaration, the root
-// element, the title, the glyphs' outlines and the white ground.
-std::string document_head(const Wheel& wheel, const WheelPicture& picture) {
+// element, the title, the outlines of the glyphs used and the white ground.
+std::string document_head(const Wheel& wheel, const WheelPicture& picture, const GlyphSet& glyphs) {
   std::string width, height;
   append_number(width, picture.width);
   append_number(height, picture.height);
@@ -118,10 +127,26 @@ std::string document_head(const Wheel& wheel, const WheelPicture& picture) {
   append_number(out, picture.centre.y);
   out.append("\">\n");
   append_title_element(out, wheel.title);
-  append_glyph_definitions(out, picture.content);
+  append_glyph_definitions(out, glyphs);
   out.append("<rect id=\"background\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" ");
   out.append("fill=\"#ffffff\"/>\n");
   return out;
+}
+
+// The glyphs the wheel draws, known before it is drawn: every sign's on the
+// zodiac ring (the labels' signs among them), and each body's that is drawn.
+GlyphSet wheel_glyphs(const Wheel& wheel) {
+  GlyphSet used{};
+  const auto use = [&](std::string_view name) {
+    if (const GlyphOutline* glyph = find_glyph(name)) {
+      used[static_cast<std::size_t>(glyph - kGlyphOutlines.data())] = true;
+    }
+  };
+  for (int j = 0; j < 12; ++j) use(sign_glyph(j));
+  for (const WheelBody& body : wheel.bodies) {
+    if (std::isfinite(body.longitude)) use(body.name);
+  }
+  return used;
 }
 
 constexpr std::string_view kDocumentEnd = "</svg>\n";
@@ -130,7 +155,7 @@ constexpr std::string_view kDocumentEnd = "</svg>\n";
 
 Document wheel_document(const Wheel& wheel) {
   const WheelPicture picture = draw_wheel(wheel);
-  std::string out = document_head(wheel, picture);
+  std::string out = document_head(wheel, picture, glyphs_used(picture.content));
   out.reserve(out.size() + picture.content.size() + kDocumentEnd.size());
   out.append(picture.content);
   out.append(kDocumentEnd);
@@ -151,10 +176,21 @@ Rendering page_pdf(const Wheel& wheel, std::span<const PageTable> tables) {
 }
 
 bool write_wheel_svg(const Wheel& wheel, ByteSink& sink) {
-  // The head and the picture as they are, without copying them into one.
-  WheelPicture picture = draw_wheel(wheel);
+  // The picture handed on a part at a time as it is drawn, into memory
+  // reused for each part, after the head, whose glyphs are known before.
+  bool head = false, written = true;
+  const auto pass_on = [&](WheelPicture& drawn) {
+    if (!head) {
+      head = true;
+      written = sink.write(document_head(wheel, drawn, wheel_glyphs(wheel)));
+    }
+    if (written) written = sink.write(drawn.content);
+    drawn.content.clear();
+  };
+  WheelPicture picture = draw_wheel(wheel, pass_on);
   picture.content.append(kDocumentEnd);
-  return sink.write(document_head(wheel, picture)) && sink.write(picture.content);
+  pass_on(picture);
+  return written;
 }
 
 }  // namespace houses::drawing

@@ -73,22 +73,30 @@ std::string glyph_definitions(std::string_view picture) {
   return defs;
 }
 
-void append_glyph_definitions(std::string& out, std::string_view picture) {
-  // The glyphs the picture refers to, found in one pass over it: after each
-  // "#glyph-", the name up to the closing quote.
+GlyphSet glyphs_used(std::string_view picture) {
+  // Found in one pass over the text: after each "#glyph-", the name up to
+  // the closing quote.
   constexpr std::string_view kPrefix = "#glyph-";
-  std::array<bool, std::size(kGlyphOutlines)> used{};
-  std::size_t outlines = 0;  // their paths' length
+  GlyphSet used{};
   for (std::size_t at = picture.find(kPrefix); at != std::string_view::npos;
        at = picture.find(kPrefix, at + 1)) {
     const std::size_t start = at + kPrefix.size();
     const std::size_t quote = picture.find('"', start);
     if (quote == std::string_view::npos) break;
     const GlyphOutline* glyph = find_glyph(picture.substr(start, quote - start));
-    if (glyph == nullptr) continue;
-    const auto i = static_cast<std::size_t>(glyph - kGlyphOutlines.data());
-    if (!used[i]) outlines += glyph->path.size() + glyph->name.size();
-    used[i] = true;
+    if (glyph != nullptr) used[static_cast<std::size_t>(glyph - kGlyphOutlines.data())] = true;
+  }
+  return used;
+}
+
+void append_glyph_definitions(std::string& out, std::string_view picture) {
+  append_glyph_definitions(out, glyphs_used(picture));
+}
+
+void append_glyph_definitions(std::string& out, const GlyphSet& used) {
+  std::size_t outlines = 0;  // their paths' length
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    if (used[i]) outlines += kGlyphOutlines[i].path.size() + kGlyphOutlines[i].name.size();
   }
   if (outlines == 0) return;
   constexpr std::string_view kOpen = "<defs>\n", kClose = "</defs>\n";

@@ -3,6 +3,7 @@
 // labels, aspects, bodies.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ struct Frame {
   double angle(double longitude) const { return screen_angle(longitude, ascendant); }
 };
 
-void draw_zodiac(std::string& out, const Frame& frame);
+// `halfway`, when given, is called once half the graduation is drawn (the
+// ring is the largest layer: its text can be handed on there).
+void draw_zodiac(std::string& out, const Frame& frame, const std::function<void()>& halfway = {});
 // The dwady's ring, then the cusps and the angles over it.
 void draw_rings(std::string& out, const Frame& frame, DwadaPoints domy, const WheelAngles& angles);
 void draw_cusp_labels(std::string& out, const Frame& frame, DwadaPoints domy,

@@ -2,6 +2,7 @@
 // own SVG and for the printed page that sets it among tables.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "drawing/detail/wheel_geometry.h"
@@ -15,7 +16,10 @@ struct WheelPicture {
   Point centre;          // of the wheel
 };
 
-WheelPicture draw_wheel(const Wheel& wheel);
+// The picture; `pass_on`, when given, is called with it now and then while
+// it is drawn (its size known by then), to hand on the text drawn so far
+// and empty it, so that all of it is never held at once.
+WheelPicture draw_wheel(const Wheel& wheel, const std::function<void(WheelPicture&)>& pass_on = {});
 
 constexpr const char* kFonts = "DejaVu Sans, Verdana, Arial, Helvetica, sans-serif";
 

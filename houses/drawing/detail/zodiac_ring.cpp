@@ -21,7 +21,7 @@ constexpr std::string_view kTick1 = "class=\"tick-1\" stroke-width=\"0.6\"";
 
 }  // namespace
 
-void draw_zodiac(std::string& out, const Frame& frame) {
+void draw_zodiac(std::string& out, const Frame& frame, const std::function<void()>& halfway) {
   const std::string ink = frame.palette.ink();
   out.append("<g id=\"zodiac\">\n<g stroke=\"");
   out.append(ink);
@@ -49,6 +49,7 @@ void draw_zodiac(std::string& out, const Frame& frame) {
                                                             : kTick1;
     append_line(out, attributes, on_ray(frame.centre, kZodiacInner, a),
                 on_ray(frame.centre, kZodiacInner + length, a));
+    if (degrees == 179 && halfway) halfway();
   }
   out.append("</g>\n");
 

@@ -505,6 +505,22 @@ TEST(Wheel, SvgInPolishWithItsTitleBlock) {
   }
 }
 
+// Takes the first `accepted` writes, then refuses every one.
+class RefusingSink final : public ByteSink {
+ public:
+  explicit RefusingSink(int accepted) : accepted_(accepted) {}
+  bool write(std::string_view bytes) override {
+    if (accepted_ == 0) return false;
+    --accepted_;
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+
+ private:
+  int accepted_;
+};
+
 TEST(Wheel, SameChartSameBytes) {
   const auto domy = chart_domy(kPolar69);
   const auto angles = chart_wheel_angles(kPolar69);
@@ -512,12 +528,47 @@ TEST(Wheel, SameChartSameBytes) {
   const Wheel wheel{domy, angles, bodies, {}, kPolishTitle};
   const std::string first = drawing::wheel_svg(wheel);
   EXPECT_EQ(drawing::wheel_svg(wheel), first);
-  StringSink sink;
-  EXPECT_TRUE(drawing::write_wheel_svg(wheel, sink));
-  EXPECT_EQ(sink.text, first);
   const auto other = chart_domy(kPolar70);
   EXPECT_NE(drawing::wheel_svg({other, chart_wheel_angles(kPolar70), bodies, {}, kPolishTitle}),
             first);
+}
+
+// The document written to a sink a part at a time, its glyphs' outlines
+// chosen before the picture is drawn, is the one drawn whole: with and
+// without bodies, with bodies that are not drawn, with points missing, and
+// with a title that names glyphs in its text.
+TEST(Wheel, WrittenInPartsAsDrawnWhole) {
+  auto warsaw = chart_domy(kWarsaw);
+  const auto polar = chart_domy(kPolar69);
+  auto missing = warsaw;
+  missing[12 * 2] = std::numeric_limits<double>::quiet_NaN();
+  auto no_ic = chart_wheel_angles(kWarsaw);
+  no_ic.imum_coeli = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<WheelBody> crowded = crowded_bodies(polar[0]);
+  const std::vector<WheelBody> some = {{"moon", 12.5, false},
+                                       {"vesta", 40, false},
+                                       {"mars", std::numeric_limits<double>::infinity(), true},
+                                       {"mean_node", 200, true, true}};
+  const std::vector<WheelAspect> aspects = {{"moon", "mean_node", "trine"}};
+  const std::vector<std::string> naming = {"#glyph-sun\" <use xlink:href=\"#glyph-moon\"/>",
+                                           "#glyph-pluto"};
+  const Wheel wheels[] = {
+      {polar, chart_wheel_angles(kPolar69), crowded, {}, kPolishTitle},
+      {warsaw, chart_wheel_angles(kWarsaw), {}, {}, {}},
+      {missing, no_ic, some, aspects, naming, true},
+  };
+  for (const Wheel& wheel : wheels) {
+    const std::string whole = drawing::wheel_svg(wheel);
+    StringSink sink;
+    EXPECT_TRUE(drawing::write_wheel_svg(wheel, sink));
+    EXPECT_EQ(sink.text, whole);
+  }
+  // A sink that refuses a part: false, and nothing written after it.
+  for (int accepted : {0, 1, 2}) {
+    RefusingSink sink(accepted);
+    EXPECT_FALSE(drawing::write_wheel_svg(wheels[0], sink)) << accepted;
+    EXPECT_EQ(drawing::wheel_svg(wheels[0]).compare(0, sink.text.size(), sink.text), 0);
+  }
 }
 
 TEST(Wheel, ALongTitleLineIsSetSmallerToFit) {
