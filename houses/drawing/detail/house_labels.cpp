@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace houses::drawing::detail {
 namespace {
@@ -40,10 +41,7 @@ std::vector<Direction> sample_directions(Sector sector) {
 // The longest a column of a label can be in any direction across a sector:
 // the lines' extents along the ray in the sector's sample directions, every
 // half degree (between samples they change by less than the unit added).
-double longest_column(const BodyLabel& label, double scale, const std::vector<Direction>& samples) {
-  std::vector<Size> sizes;
-  sizes.reserve(label.lines.size());
-  for (const Run& line : label.lines) sizes.push_back(run_size(line, line.size * scale));
+double longest_column(std::span<const Size> sizes, const std::vector<Direction>& samples) {
   double longest = 0;
   for (const Direction& d : samples) {
     double length = 0;
@@ -60,14 +58,36 @@ struct Column {
   double half_arc;
 };
 
-// The column's half-arc alone, or with its lines set where `lines` is given.
-double set_column(const BodyLabel& label, double angle, double top, double scale, Point centre,
-                  std::vector<PlacedLine>* lines) {
+// The labels' lines' sizes at a font scale, taken once for every try at it.
+class ScaledSizes {
+ public:
+  ScaledSizes(const std::vector<BodyLabel>& labels, double scale) : first_(labels.size() + 1) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      first_[i] = sizes_.size();
+      for (const Run& line : labels[i].lines) sizes_.push_back(run_size(line, line.size * scale));
+    }
+    first_.back() = sizes_.size();
+  }
+  // Label i's, from the outside in.
+  std::span<const Size> of(std::size_t i) const {
+    return std::span<const Size>(sizes_).subspan(first_[i], first_[i + 1] - first_[i]);
+  }
+
+ private:
+  std::vector<Size> sizes_;
+  std::vector<std::size_t> first_;
+};
+
+// The column's half-arc alone, or with its lines set where `lines` is given;
+// `sizes` are its lines' at the scale.
+double set_column(const BodyLabel& label, std::span<const Size> sizes, double angle, double top,
+                  double scale, Point centre, std::vector<PlacedLine>* lines) {
   const Direction d = direction(angle);
   double half_arc = 0;
   double r = top;
-  for (const Run& line : label.lines) {
-    const Size size = run_size(line, line.size * scale);
+  for (std::size_t k = 0; k < label.lines.size(); ++k) {
+    const Run& line = label.lines[k];
+    const Size size = sizes[k];
     const double along = radial_extent(size, d);
     const double across = tangential_extent(size, d) / 2 + kSectorMargin + kSpacing / 2;
     const double middle = r - along / 2;
@@ -81,15 +101,17 @@ double set_column(const BodyLabel& label, double angle, double top, double scale
   return half_arc;
 }
 
-Column set_column(const BodyLabel& label, double angle, double top, double scale, Point centre) {
+Column set_column(const BodyLabel& label, std::span<const Size> sizes, double angle, double top,
+                  double scale, Point centre) {
   Column column{{}, 0};
-  column.half_arc = set_column(label, angle, top, scale, centre, &column.lines);
+  column.lines.reserve(label.lines.size());
+  column.half_arc = set_column(label, sizes, angle, top, scale, centre, &column.lines);
   return column;
 }
 
-double column_half_arc(const BodyLabel& label, double angle, double top, double scale,
-                       Point centre) {
-  return set_column(label, angle, top, scale, centre, nullptr);
+double column_half_arc(const BodyLabel& label, std::span<const Size> sizes, double angle,
+                       double top, double scale, Point centre) {
+  return set_column(label, sizes, angle, top, scale, centre, nullptr);
 }
 
 // Spreads arcs of the given half-widths round their wanted places (offsets
@@ -135,6 +157,7 @@ std::vector<double> spread_in(const std::vector<double>& wanted, const std::vect
 // One try: the labels (in the order of their offsets) dealt in turn to a
 // number of rows at a scale. Nothing when some row does not fit.
 std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& labels,
+                                                 const ScaledSizes& sizes,
                                                  const std::vector<double>& offsets, Sector sector,
                                                  Point centre, std::size_t rows, double length,
                                                  double scale) {
@@ -154,8 +177,8 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
       settled = round > 0;
       double total = 0;
       for (std::size_t k = 0; k < members.size(); ++k) {
-        const double arc =
-            column_half_arc(labels[members[k]], sector.from + at[k], top, scale, centre);
+        const double arc = column_half_arc(labels[members[k]], sizes.of(members[k]),
+                                           sector.from + at[k], top, scale, centre);
         if (arc > half[k]) {
           // A little more than it needs here, so that moving it a little
           // does not call for another round.
@@ -170,7 +193,8 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
     if (!settled) return std::nullopt;
     for (std::size_t k = 0; k < members.size(); ++k) {
       const BodyLabel& label = labels[members[k]];
-      Column column = set_column(label, sector.from + at[k], top, scale, centre);
+      Column column =
+          set_column(label, sizes.of(members[k]), sector.from + at[k], top, scale, centre);
       placed[members[k]] = {label.name, label.angle,           reduced_degrees(sector.from + at[k]),
                             top,        static_cast<int>(row), std::move(column.lines)};
     }
@@ -201,14 +225,15 @@ std::vector<PlacedColumn> place_in_sector(std::vector<BodyLabel> labels, Sector 
   double scale = 1.0;
   for (;; scale *= kShrink) {
     const bool last = scale * kShrink < kSmallest;
+    const ScaledSizes sizes(labels, scale);
     double length = 0;
-    for (const BodyLabel& label : labels) {
-      length = std::fmax(length, longest_column(label, scale, samples));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      length = std::fmax(length, longest_column(sizes.of(i), samples));
     }
     const std::size_t room = static_cast<std::size_t>(
         std::floor((kBodyLabels - kInnermost + kRowGap) / (length + kRowGap)));
     for (std::size_t rows = 1; rows <= std::min(room, labels.size()); ++rows) {
-      if (auto placed = lay_out(labels, offsets, sector, centre, rows, length, scale)) {
+      if (auto placed = lay_out(labels, sizes, offsets, sector, centre, rows, length, scale)) {
         return std::move(*placed);
       }
     }
@@ -222,11 +247,12 @@ std::vector<PlacedColumn> place_in_sector(std::vector<BodyLabel> labels, Sector 
       for (std::size_t i = 0; i < labels.size(); ++i) {
         const std::size_t row = i % rows;
         const double top = kBodyLabels - static_cast<double>(row) * (length + kRowGap);
-        const double half = column_half_arc(labels[i], labels[i].angle, top, scale, centre);
+        const double half =
+            column_half_arc(labels[i], sizes.of(i), labels[i].angle, top, scale, centre);
         const double width = sector.width();
         const double at =
             2 * half >= width ? width / 2 : std::clamp(offsets[i], half, width - half);
-        Column column = set_column(labels[i], sector.from + at, top, scale, centre);
+        Column column = set_column(labels[i], sizes.of(i), sector.from + at, top, scale, centre);
         placed.push_back({labels[i].name, labels[i].angle, reduced_degrees(sector.from + at), top,
                           static_cast<int>(row), std::move(column.lines)});
       }

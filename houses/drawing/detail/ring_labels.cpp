@@ -112,12 +112,6 @@ bool any_overlap(const std::vector<PlacedLabel>& placed) {
 
 Box line_box(const PlacedLine& line) { return box_around(line.middle, line.size); }
 
-double radial_extent(Size s, Direction d) {
-  return std::fabs(s.width * d.cos) + std::fabs(s.height * d.sin);
-}
-double tangential_extent(Size s, Direction d) {
-  return std::fabs(s.width * d.sin) + std::fabs(s.height * d.cos);
-}
 double radial_extent(Size s, double angle) { return radial_extent(s, direction(angle)); }
 double tangential_extent(Size s, double angle) { return tangential_extent(s, direction(angle)); }
 

@@ -2,6 +2,7 @@
 // direction as its neighbours allow, none overlapping another.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "drawing/detail/label_run.h"
@@ -47,7 +48,11 @@ Box line_box(const PlacedLine& line);
 double radial_extent(Size s, double angle);
 double tangential_extent(Size s, double angle);
 // The same with the angle's cosine and sine taken already.
-double radial_extent(Size s, Direction d);
-double tangential_extent(Size s, Direction d);
+inline double radial_extent(Size s, Direction d) {
+  return std::fabs(s.width * d.cos) + std::fabs(s.height * d.sin);
+}
+inline double tangential_extent(Size s, Direction d) {
+  return std::fabs(s.width * d.sin) + std::fabs(s.height * d.cos);
+}
 
 }  // namespace houses::drawing::detail
