@@ -90,16 +90,22 @@ void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody
     }
   }
 
-  out.append("<g id=\"bodies\">\n");
-  out.append("<g class=\"body-ticks\" stroke=\"" + frame.palette.ink() +
-             "\" stroke-width=\"1.6\">\n");
+  const std::string ink = frame.palette.ink();
+  out.append("<g id=\"bodies\">\n<g class=\"body-ticks\" stroke=\"");
+  out.append(ink);
+  out.append("\" stroke-width=\"1.6\">\n");
+  std::string attributes;  // each tick's, in the same room
   for (const PlacedColumn& column : ordered) {
     const Direction wanted = direction(column.wanted);
-    append_line(out, "data-tick=\"" + column.name + "\"", on_ray(frame.centre, kBodyTicks, wanted),
+    attributes.assign("data-tick=\"");
+    attributes.append(column.name);
+    attributes.push_back('"');
+    append_line(out, attributes, on_ray(frame.centre, kBodyTicks, wanted),
                 on_ray(frame.centre, kZodiacInner, wanted));
   }
-  out.append("</g>\n");
-  out.append("<g class=\"leaders\" stroke=\"" + frame.palette.ink() + "\" stroke-width=\"0.6\">\n");
+  out.append("</g>\n<g class=\"leaders\" stroke=\"");
+  out.append(ink);
+  out.append("\" stroke-width=\"0.6\">\n");
   for (const PlacedColumn& column : ordered) {
     double shift = std::fabs(column.angle - column.wanted);
     if (shift > 180) shift = 360 - shift;
@@ -123,7 +129,9 @@ void draw_bodies(std::string& out, const Frame& frame, std::span<const WheelBody
   }
   out.append("</g>\n");
   for (const PlacedColumn& column : ordered) {
-    out.append("<g data-body=\"" + column.name + "\" class=\"body\">\n");
+    out.append("<g data-body=\"");
+    out.append(column.name);
+    out.append("\" class=\"body\">\n");
     for (const PlacedLine& line : column.lines) append_run(out, line.run, line.size, line.middle);
     out.append("</g>\n");
   }

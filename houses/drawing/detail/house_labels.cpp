@@ -17,12 +17,6 @@ constexpr double kSmallest = 0.4;  // and no further than this part of their siz
 constexpr double kInnermost = kDwadaOuter + 4;  // the rows end outside the dwada ring
 constexpr double kArcReserve = 1.02;
 
-Run scaled(const Run& run, double scale) {
-  Run copy = run;
-  copy.size *= scale;
-  return copy;
-}
-
 // The directions a sector is sampled in, every half degree from its start
 // to its end.
 std::vector<Direction> sample_directions(Sector sector) {
@@ -78,16 +72,14 @@ class ScaledSizes {
   std::vector<std::size_t> first_;
 };
 
-// The column's half-arc alone, or with its lines set where `lines` is given;
-// `sizes` are its lines' at the scale.
-double set_column(const BodyLabel& label, std::span<const Size> sizes, double angle, double top,
-                  double scale, Point centre, std::vector<PlacedLine>* lines) {
+// The half-arc alone of a column of lines of the given sizes, or with its
+// lines set where `lines` is given.
+double set_column(std::span<const Size> sizes, double angle, double top, Point centre,
+                  std::vector<PlacedLine>* lines) {
   const Direction d = direction(angle);
   double half_arc = 0;
   double r = top;
-  for (std::size_t k = 0; k < label.lines.size(); ++k) {
-    const Run& line = label.lines[k];
-    const Size size = sizes[k];
+  for (const Size& size : sizes) {
     const double along = radial_extent(size, d);
     const double across = tangential_extent(size, d) / 2 + kSectorMargin + kSpacing / 2;
     const double middle = r - along / 2;
@@ -95,23 +87,22 @@ double set_column(const BodyLabel& label, std::span<const Size> sizes, double an
     // `across` from it: the arc it subtends is within across / nearest.
     const double nearest = r - along;
     half_arc = std::fmax(half_arc, across / nearest * kDegreesPerRadian);
-    if (lines != nullptr) lines->push_back({scaled(line, scale), on_ray(centre, middle, d), size});
+    // The run itself is given to the layout that is kept (give_runs).
+    if (lines != nullptr) lines->push_back({Run{}, on_ray(centre, middle, d), size});
     r -= along + kLineGap;
   }
   return half_arc;
 }
 
-Column set_column(const BodyLabel& label, std::span<const Size> sizes, double angle, double top,
-                  double scale, Point centre) {
+Column set_column(std::span<const Size> sizes, double angle, double top, Point centre) {
   Column column{{}, 0};
-  column.lines.reserve(label.lines.size());
-  column.half_arc = set_column(label, sizes, angle, top, scale, centre, &column.lines);
+  column.lines.reserve(sizes.size());
+  column.half_arc = set_column(sizes, angle, top, centre, &column.lines);
   return column;
 }
 
-double column_half_arc(const BodyLabel& label, std::span<const Size> sizes, double angle,
-                       double top, double scale, Point centre) {
-  return set_column(label, sizes, angle, top, scale, centre, nullptr);
+double column_half_arc(std::span<const Size> sizes, double angle, double top, Point centre) {
+  return set_column(sizes, angle, top, centre, nullptr);
 }
 
 // Spreads arcs of the given half-widths round their wanted places (offsets
@@ -155,12 +146,12 @@ std::vector<double> spread_in(const std::vector<double>& wanted, const std::vect
 }
 
 // One try: the labels (in the order of their offsets) dealt in turn to a
-// number of rows at a scale. Nothing when some row does not fit.
+// number of rows, their lines of the sizes at a scale. Nothing when some row
+// does not fit.
 std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& labels,
                                                  const ScaledSizes& sizes,
                                                  const std::vector<double>& offsets, Sector sector,
-                                                 Point centre, std::size_t rows, double length,
-                                                 double scale) {
+                                                 Point centre, std::size_t rows, double length) {
   std::vector<PlacedColumn> placed(labels.size());
   for (std::size_t row = 0; row < rows; ++row) {
     std::vector<std::size_t> members;
@@ -177,8 +168,7 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
       settled = round > 0;
       double total = 0;
       for (std::size_t k = 0; k < members.size(); ++k) {
-        const double arc = column_half_arc(labels[members[k]], sizes.of(members[k]),
-                                           sector.from + at[k], top, scale, centre);
+        const double arc = column_half_arc(sizes.of(members[k]), sector.from + at[k], top, centre);
         if (arc > half[k]) {
           // A little more than it needs here, so that moving it a little
           // does not call for another round.
@@ -193,8 +183,7 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
     if (!settled) return std::nullopt;
     for (std::size_t k = 0; k < members.size(); ++k) {
       const BodyLabel& label = labels[members[k]];
-      Column column =
-          set_column(label, sizes.of(members[k]), sector.from + at[k], top, scale, centre);
+      Column column = set_column(sizes.of(members[k]), sector.from + at[k], top, centre);
       placed[members[k]] = {label.name, label.angle,           reduced_degrees(sector.from + at[k]),
                             top,        static_cast<int>(row), std::move(column.lines)};
     }
@@ -233,7 +222,8 @@ std::vector<PlacedColumn> place_in_sector(std::vector<BodyLabel> labels, Sector 
     const std::size_t room = static_cast<std::size_t>(
         std::floor((kBodyLabels - kInnermost + kRowGap) / (length + kRowGap)));
     for (std::size_t rows = 1; rows <= std::min(room, labels.size()); ++rows) {
-      if (auto placed = lay_out(labels, sizes, offsets, sector, centre, rows, length, scale)) {
+      if (auto placed = lay_out(labels, sizes, offsets, sector, centre, rows, length)) {
+        give_runs(*placed, labels, scale);
         return std::move(*placed);
       }
     }
@@ -247,15 +237,15 @@ std::vector<PlacedColumn> place_in_sector(std::vector<BodyLabel> labels, Sector 
       for (std::size_t i = 0; i < labels.size(); ++i) {
         const std::size_t row = i % rows;
         const double top = kBodyLabels - static_cast<double>(row) * (length + kRowGap);
-        const double half =
-            column_half_arc(labels[i], sizes.of(i), labels[i].angle, top, scale, centre);
+        const double half = column_half_arc(sizes.of(i), labels[i].angle, top, centre);
         const double width = sector.width();
         const double at =
             2 * half >= width ? width / 2 : std::clamp(offsets[i], half, width - half);
-        Column column = set_column(labels[i], sizes.of(i), sector.from + at, top, scale, centre);
+        Column column = set_column(sizes.of(i), sector.from + at, top, centre);
         placed.push_back({labels[i].name, labels[i].angle, reduced_degrees(sector.from + at), top,
                           static_cast<int>(row), std::move(column.lines)});
       }
+      give_runs(placed, labels, scale);
       return placed;
     }
   }

@@ -45,17 +45,6 @@ PlacedLabel set_label(const RingLabel& label, double angle, Direction d, Size si
   return placed;
 }
 
-// The labels' runs, at the layout's font scale, moved to their places.
-void give_runs(std::vector<PlacedLabel>& placed, std::vector<RingLabel>& labels, double scale) {
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    for (std::size_t k = 0; k < placed[i].lines.size(); ++k) {
-      Run& run = placed[i].lines[k].run;
-      run = std::move(labels[i].lines[k]);
-      run.size *= scale;
-    }
-  }
-}
-
 // One layout at a font scale, with the labels' arcs widened by a margin;
 // nothing when they do not fit round the circle.
 std::optional<std::vector<PlacedLabel>> lay_out(const std::vector<RingLabel>& labels, Point centre,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "drawing/detail/label_run.h"
@@ -39,6 +40,20 @@ struct PlacedLabel {
 // as near as could be done (only far more labels than a chart has).
 std::vector<PlacedLabel> place_ring_labels(std::vector<RingLabel> labels, Point centre,
                                            double radius, Side side);
+
+// The labels' runs moved to the lines laid out for them (each label's in
+// turn, each with its lines in the same order), at the layout's font scale:
+// the layouts tried are made without copies of them.
+template <class Placed, class Label>
+void give_runs(std::vector<Placed>& placed, std::vector<Label>& labels, double scale) {
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t k = 0; k < placed[i].lines.size(); ++k) {
+      Run& run = placed[i].lines[k].run;
+      run = std::move(labels[i].lines[k]);
+      run.size *= scale;
+    }
+  }
+}
 
 // The box of a placed line.
 Box line_box(const PlacedLine& line);
