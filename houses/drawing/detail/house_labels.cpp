@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "drawing/detail/small_array.h"
+
 namespace houses::drawing::detail {
 namespace {
 
@@ -21,11 +23,13 @@ constexpr double kArcReserve = 1.02;
 // to its end.
 std::vector<Direction> sample_directions(Sector sector) {
   const int steps = static_cast<int>(std::ceil(sector.width() / 0.5));
-  std::vector<double> angles(static_cast<std::size_t>(steps) + 1);
+  // A house of up to 60 degrees without the heap.
+  constexpr std::size_t kFewSamples = 121;
+  const auto count = static_cast<std::size_t>(steps) + 1;
+  SmallArray<double, kFewSamples> angles(count), radians(count), sines(count), cosines(count);
   for (int step = 0; step <= steps; ++step) {
     angles[static_cast<std::size_t>(step)] = sector.from + std::fmin(sector.width(), 0.5 * step);
   }
-  std::vector<double> radians(angles.size()), sines(angles.size()), cosines(angles.size());
   directions(angles, radians, sines, cosines);
   std::vector<Direction> samples(angles.size());
   for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = {cosines[k], sines[k]};
@@ -115,34 +119,37 @@ struct Group {
   double width, sum;  // sum of (wanted start - offset of that start in the group)
 };
 
-std::vector<double> spread_in(const std::vector<double>& wanted, const std::vector<double>& half,
-                              double width) {
-  std::vector<Group> groups;
+// A sector's labels, and the room taken for them without the heap.
+constexpr std::size_t kFewLabels = 16;
+
+// Written to `placed`, of the wanted places' count.
+void spread_in(std::span<const double> wanted, std::span<const double> half, double width,
+               std::span<double> placed) {
+  SmallArray<Group, kFewLabels> groups(wanted.size());
+  std::size_t count = 0;  // groups so far
   const auto start = [&](const Group& g) {
     return std::clamp(g.sum / static_cast<double>(g.count), 0.0, width - g.width);
   };
   for (std::size_t k = 0; k < wanted.size(); ++k) {
-    groups.push_back({k, 1, 2 * half[k], wanted[k] - half[k]});
-    while (groups.size() > 1) {
-      const Group& before = groups[groups.size() - 2];
-      if (start(before) + before.width <= start(groups.back())) break;
-      Group last = groups.back();
-      groups.pop_back();
-      Group& joined = groups.back();
+    groups[count++] = {k, 1, 2 * half[k], wanted[k] - half[k]};
+    while (count > 1) {
+      const Group& before = groups[count - 2];
+      if (start(before) + before.width <= start(groups[count - 1])) break;
+      const Group last = groups[--count];
+      Group& joined = groups[count - 1];
       joined.sum += last.sum - joined.width * static_cast<double>(last.count);
       joined.count += last.count;
       joined.width += last.width;
     }
   }
-  std::vector<double> placed(wanted.size());
-  for (const Group& g : groups) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Group& g = groups[i];
     double at = start(g);
     for (std::size_t k = g.first; k < g.first + g.count; ++k) {
       placed[k] = at + half[k];
       at += 2 * half[k];
     }
   }
-  return placed;
 }
 
 // One try: the labels (in the order of their offsets) dealt in turn to a
@@ -154,15 +161,18 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
                                                  Point centre, std::size_t rows, double length) {
   std::vector<PlacedColumn> placed(labels.size());
   for (std::size_t row = 0; row < rows; ++row) {
-    std::vector<std::size_t> members;
-    for (std::size_t i = row; i < labels.size(); i += rows) members.push_back(i);
+    // Every rows-th label from this row's first.
+    const std::size_t count = (labels.size() - row + rows - 1) / rows;
+    SmallArray<std::size_t, kFewLabels> members(count);
+    SmallArray<double, kFewLabels> wanted(count), half(count), at(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      members[k] = row + k * rows;
+      at[k] = wanted[k] = offsets[members[k]];
+    }
     const double top = kBodyLabels - static_cast<double>(row) * (length + kRowGap);
-    std::vector<double> wanted;
-    for (std::size_t i : members) wanted.push_back(offsets[i]);
     // A column's arc depends on its direction: each round spreads the
     // columns with the widest arc each has had so far, until none is wider
     // where it ended up than the arc it was spread with.
-    std::vector<double> half(members.size(), 0), at = wanted;
     bool settled = false;
     for (int round = 0; round < 8 && !settled; ++round) {
       settled = round > 0;
@@ -178,7 +188,7 @@ std::optional<std::vector<PlacedColumn>> lay_out(const std::vector<BodyLabel>& l
         total += 2 * half[k];
       }
       if (total > sector.width()) return std::nullopt;
-      if (!settled) at = spread_in(wanted, half, sector.width());
+      if (!settled) spread_in(wanted, half, sector.width(), at);
     }
     if (!settled) return std::nullopt;
     for (std::size_t k = 0; k < members.size(); ++k) {
