@@ -100,6 +100,26 @@ TEST(RendererProgram, EachFailureIsAMessageAndLeavesTheFileAsItWas) {
   }
 }
 
+// The renderer itself where librsvg and cairo cannot be opened: its own
+// message, which names the packages to install.
+TEST(RendererProgram, WithoutItsLibraries) {
+#ifdef HOUSES_SANITIZE
+  GTEST_SKIP() << "the sanitizers' runtime must be the first library a program loads";
+#endif
+  TempDir dir;
+  write_file(dir.file("chart.pdf"), "old page");
+  const RunResult run =
+      run_program(kCuspreport.string(), with(kWarsaw, {"--format", "pdf", "-o", "chart.pdf"}),
+                  in_dir(dir.path()).with_env(std::string("LD_PRELOAD=") + HIDDEN_LIBRARIES_PATH));
+  EXPECT_TRUE(run.exited(1)) << run.status << "\n" << run.err;
+  EXPECT_EQ(
+      run.err,
+      "cuspreport: nie można wczytać bibliotek librsvg-2.so.2 i libcairo.so.2, potrzebnych "
+      "dla --format png i pdf (pakiety librsvg2-2 i libcairo2): biblioteki ukryte na próbę\n");
+  EXPECT_EQ(read_file(dir.file("chart.pdf")), "old page");
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.pdf"});
+}
+
 // The stand-in writes its arguments beside itself and gives back the SVG it
 // was given between the format's first and last bytes: the file cuspreport
 // writes is that, the SVG the same as --format svg writes, the sizes those
