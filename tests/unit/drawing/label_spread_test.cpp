@@ -20,8 +20,21 @@ struct Case {
   std::vector<double> expected;  // empty: only the rules are checked
 };
 
+// Forty labels a degree apart, each two wide: one group, centred on them
+// (more than a ring's labels, laid out on the heap).
+Case forty_in_a_row() {
+  Case c{"more labels than a ring has", {}, {}, {}};
+  for (int k = 0; k < 40; ++k) {
+    c.wanted.push_back(k);
+    c.width.push_back(2);
+    c.expected.push_back(std::fmod(-19.5 + 2 * k + 360, 360));
+  }
+  return c;
+}
+
 TEST(SpreadOnCircle, PartsCrowdedLabelsAroundTheirMiddle) {
   const Case cases[] = {
+      forty_in_a_row(),
       {"alone", {123.25}, {10}, {123.25}},
       {"apart already", {10, 40, 200}, {10, 10, 10}, {10, 40, 200}},
       {"a pair", {100, 102}, {6, 6}, {98, 104}},
