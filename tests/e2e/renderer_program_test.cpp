@@ -72,6 +72,8 @@ TEST(RendererProgram, EachFailureIsAMessageAndLeavesTheFileAsItWas) {
        "nie można wczytać bibliotek librsvg-2.so.2"},
       {"another status", "echo 'Segmentation fault' >&2; exit 3",
        "program \"{R}\" nie utworzył pliku PNG (kod wyjścia 3): Segmentation fault"},
+      {"a message not its own", "echo >&2; echo 'sh: 1: rsvg: not found' >&2; exit 1",
+       "program \"{R}\" nie utworzył pliku PNG (kod wyjścia 1): sh: 1: rsvg: not found"},
       {"another status, silent", "exit 1",
        "program \"{R}\" nie utworzył pliku PNG (kod wyjścia 1)"},
       {"killed", "kill -KILL $$", "program \"{R}\" nie utworzył pliku PNG: przerwał go sygnał 9"},

@@ -4,6 +4,7 @@
 // to the running executable, never through the PATH, and started only when
 // a PNG or a PDF is asked for; the SVG goes to it over a pipe and the file
 // comes back over another, whole, or not at all.
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -34,12 +35,19 @@ bool whole(std::string_view file, const FileKind& kind) {
   return file.starts_with(kind.starts) && file.ends_with(kind.ends);
 }
 
-// The renderer's own message: its first line, without its name in front.
-std::string said(std::string_view err) {
-  err = err.substr(0, err.find('\n'));
+// The first line of what the renderer wrote on standard error that is not
+// empty.
+std::string_view first_line(std::string_view err) {
+  err.remove_prefix(std::min(err.size(), err.find_first_not_of('\n')));
+  return err.substr(0, err.find('\n'));
+}
+
+// The renderer's own message, without its name in front; empty when that
+// line is not one.
+std::string_view own_message(std::string_view err) {
   const std::string prefix = std::string(kRendererName) + ": ";
-  if (err.starts_with(prefix)) err.remove_prefix(prefix.size());
-  return std::string(err);
+  const std::string_view line = first_line(err);
+  return line.starts_with(prefix) ? line.substr(prefix.size()) : std::string_view();
 }
 
 Rendering run_renderer(const std::vector<std::string>& arguments, std::string_view svg,
@@ -65,10 +73,12 @@ Rendering run_renderer(const std::vector<std::string>& arguments, std::string_vi
                     ": " + system_reason(run.start_error)};
   }
   if (run.signal != 0) return {"", not_made + ": przerwał go sygnał " + std::to_string(run.signal)};
-  if (run.exit_status == 1 && !said(run.err).empty()) return {"", said(run.err)};
+  if (run.exit_status == 1 && !own_message(run.err).empty()) {
+    return {"", std::string(own_message(run.err))};
+  }
   if (run.exit_status != 0) {
     std::string why = not_made + " (kod wyjścia " + std::to_string(run.exit_status) + ")";
-    if (!said(run.err).empty()) why += ": " + said(run.err);
+    if (!first_line(run.err).empty()) why += ": " + std::string(first_line(run.err));
     return {"", why};
   }
   if (!whole(run.out, kind)) return {"", named + " oddał niepełny plik " + std::string(kind.name)};
