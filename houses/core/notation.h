@@ -19,27 +19,6 @@ inline constexpr std::string_view kSignsSpaced[12] = {
 constexpr std::string_view sign_spaced(int j) { return detail::kSignsSpaced[j]; }    // " Ar " ...
 constexpr std::string_view sign_bare(int j) { return sign_spaced(j).substr(1, 2); }  // "Ar" ...
 
-namespace detail {
-
-// floor(600 * f) for a fraction 0 <= f < 1, exactly: with f = M * 2^e and M
-// below 2^53, 600 * M stays below 2^63, so the product needs no rounding.
-// It equals the count of tenths that the exact extended-precision steps
-// "minutes = (x - h) * 60, tenths = (minutes - m) * 10" give. A fraction of
-// -0 (from a longitude of -0) is 0.
-inline std::uint64_t tenths_of_minutes(double f) {
-  const auto bits = std::bit_cast<std::uint64_t>(f) & ~(std::uint64_t{1} << 63);
-  const int biased = static_cast<int>(bits >> 52);
-  std::uint64_t M = bits & ((std::uint64_t{1} << 52) - 1);
-  int shift = 1074;  // f = M * 2^-shift
-  if (biased != 0) {
-    M |= std::uint64_t{1} << 52;
-    shift = 1075 - biased;
-  }
-  return shift >= 64 ? 0 : (600 * M) >> shift;
-}
-
-}  // namespace detail
-
 enum class Minutes { kTruncated, kRounded };
 
 struct ZodiacalForm {
@@ -55,29 +34,7 @@ struct ZodiacalForm {
 // truncated form cuts the tenths; the rounded form raises the minute for
 // tenths 5 to 9, carrying into degrees and signs (359 deg 59.5' or more is
 // 0 deg 0' Aries; so is a longitude of exactly 360).
-inline ZodiacalForm zodiacal_form(double x, Minutes minutes) {
-  if (!(x >= 0 && x <= 360)) return {false, 0, 0, 0, 0};
-  // x - h is exact, and so is every product after it: a value just below a
-  // whole minute stays below it.
-  // For x in [0, 360] truncation is floor.
-  auto h = static_cast<std::int16_t>(x);
-  const std::uint64_t tenths = detail::tenths_of_minutes(x - h);
-  auto m = static_cast<std::int16_t>(tenths / 10);
-  auto s1 = static_cast<std::int16_t>(tenths % 10);
-  if (minutes == Minutes::kRounded && s1 >= 5) {
-    if (++m == 60) {
-      m = 0;
-      ++h;
-    }
-  }
-  // Whole signs of 30 degrees (h is not negative here).
-  auto j = static_cast<std::int16_t>(h / 30);
-  h = static_cast<std::int16_t>(h % 30);
-  // A full circle (rounded up to it, or a longitude of exactly 360 that a
-  // last-bit rounding can give) is 0 degrees Aries.
-  if (j == 12) j = 0;
-  return {true, j, h, m, s1};
-}
+ZodiacalForm zodiacal_form(double x, Minutes minutes);
 
 // The longitude 0 <= x <= 360 in whole minutes of arc, rounded as the rounded
 // form rounds them: floor(60 x + 1/2), exactly, 0 to 21600 (21600 only from

@@ -9,16 +9,16 @@
 //
 //   cuspreport-render png WIDTH HEIGHT SCALE   WIDTH x HEIGHT picture units, SCALE pixels each
 //   cuspreport-render pdf WIDTH HEIGHT         a page of WIDTH x HEIGHT points
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/input_file.h"
+#include "streams/diagnostics.h"
+#include "streams/standard_output.h"
 #include "svg_renderer.h"
 #include "text/text.h"
 
@@ -42,29 +42,15 @@ std::optional<double> size_argument(std::string_view text) {
   return value;
 }
 
-bool read_all(int fd, std::string& bytes) {
+// All of standard input; false with errno set on an error.
+bool read_all(std::string& bytes) {
   char buffer[65536];
   for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+    const long got = houses::read_input(houses::kStandardInput, buffer, sizeof buffer);
     if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    if (got < 0) return false;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
 }
 
 }  // namespace
@@ -91,9 +77,9 @@ int main(int argc, char** argv) {
   }
 
   std::string svg;
-  if (!read_all(STDIN_FILENO, svg)) {
-    return fail(1, std::string("nie można odczytać rysunku ze standardowego wejścia: ") +
-                       std::strerror(errno));
+  if (!read_all(svg)) {
+    return fail(1, "nie można odczytać rysunku ze standardowego wejścia: " +
+                       houses::system_reason(errno));
   }
   if (svg.empty()) return fail(1, "na standardowym wejściu nie ma rysunku");
 
@@ -102,9 +88,10 @@ int main(int argc, char** argv) {
                       : houses::wheel_render::render_pdf(svg, *width, *height);
   if (!file.error.empty()) return fail(1, file.error);
 
-  if (!write_all(STDOUT_FILENO, file.bytes)) {
-    return fail(
-        1, std::string("nie można zapisać pliku na standardowe wyjście: ") + std::strerror(errno));
+  houses::StandardOutput out;
+  if (!out.write(file.bytes) || !out.close()) {
+    return fail(1, "nie można zapisać pliku na standardowe wyjście: " +
+                       houses::system_reason(out.error()));
   }
   return 0;
 }
