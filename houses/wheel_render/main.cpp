@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
 
   std::string svg;
   if (!read_all(svg)) {
-    return fail(1, "nie można odczytać rysunku ze standardowego wejścia: " +
-                       houses::system_reason(errno));
+    return fail(
+        1, "nie można odczytać rysunku ze standardowego wejścia: " + houses::system_reason(errno));
   }
   if (svg.empty()) return fail(1, "na standardowym wejściu nie ma rysunku");
 
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
 
   houses::StandardOutput out;
   if (!out.write(file.bytes) || !out.close()) {
-    return fail(1, "nie można zapisać pliku na standardowe wyjście: " +
-                       houses::system_reason(out.error()));
+    return fail(
+        1, "nie można zapisać pliku na standardowe wyjście: " + houses::system_reason(out.error()));
   }
   return 0;
 }
